@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/platform.h"
+#include "host/sdl.h"
+
+namespace tovel {
+
+// Plays the sounds of a folder. Without an audio device it complains once and plays them to nobody.
+class Mixer final : public Audio {
+public:
+    explicit Mixer(std::filesystem::path sounds) : folder(std::move(sounds)) {}
+
+    void play_effect(const std::string& file) override;
+    // Music that is playing already plays on.
+    void play_music(const std::string& file) override;
+    void pause_music() override { Mix_PauseMusic(); }
+    void resume_music() override { Mix_ResumeMusic(); }
+    void set_music_volume(double volume) override;
+
+private:
+    struct Device {
+        Device();
+        Device(const Device&) = delete;
+        Device& operator=(const Device&) = delete;
+        ~Device();
+    };
+
+    // First, so that it outlives the sounds.
+    Device device;
+    std::filesystem::path folder;
+    std::map<std::string, SdlPtr<Mix_Chunk, Mix_FreeChunk>> effects;
+    SdlPtr<Mix_Music, Mix_FreeMusic> music;
+    std::string music_file;
+};
+
+}  // namespace tovel
