@@ -2,71 +2,100 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-
 #include "host/sdl.h"
 
 namespace tovel {
 namespace {
 
-enum class Cover { None, Part, Full };
-
-Cover cover_of(Pixel pixel) {
-    const Pixel alpha = pixel >> 24;
-    return alpha == 0 ? Cover::None : alpha == 0xFF ? Cover::Full : Cover::Part;
-}
+// Fewer equal pixels than this are not worth a run of their own.
+constexpr int kShortestFlatRun = 64;
 
 Pixel premultiplied(Pixel pixel) {
     return (pixel & 0xFF000000) | scaled(pixel & 0x00FFFFFF, (pixel >> 24) + 1);
+}
+
+bool continues(const Bitmap::Run& before, const Bitmap::Run& run) {
+    return before.x + before.length == run.x && before.opaque == run.opaque && !before.flat && !run.flat;
+}
+
+void encode(std::span<const Pixel> straight, Bitmap::Row& row) {
+    row.runs.clear();
+    row.pixels.clear();
+    const int width = static_cast<int>(straight.size());
+    for (int x = 0, end = 0; x < width; x = end) {
+        while (end < width && straight[end] == straight[x]) {
+            ++end;
+        }
+        const Pixel alpha = straight[x] >> 24;
+        if (alpha == 0) {
+            continue;
+        }
+        const Bitmap::Run run{x, end - x, static_cast<int>(row.pixels.size()), alpha == 0xFF,
+                              end - x >= kShortestFlatRun};
+        row.pixels.insert(row.pixels.end(), run.flat ? 1 : run.length, premultiplied(straight[x]));
+        if (!row.runs.empty() && continues(row.runs.back(), run)) {
+            row.runs.back().length += run.length;
+        } else {
+            row.runs.push_back(run);
+        }
+    }
+}
+
+// Reads a row of red, green, blue and perhaps alpha bytes.
+template <int kChannels>
+void unpack(const std::uint8_t* bytes, std::span<Pixel> row) {
+    for (Pixel& pixel : row) {
+        const Pixel alpha = kChannels == 4 ? bytes[3] : 0xFF;
+        pixel = alpha << 24 | bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+        bytes += kChannels;
+    }
 }
 
 }  // namespace
 
 std::shared_ptr<const Bitmap> Bitmap::load(const std::filesystem::path& path) {
     SurfacePtr surface(IMG_Load(path.c_str()));
-    if (surface) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const bool is_rgb = surface && surface->format->format == SDL_PIXELFORMAT_RGB24 &&
+                        SDL_HasColorKey(surface.get()) == SDL_FALSE;
+    if (surface && !is_rgb && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
         throw AssetError(path, SDL_GetError());
     }
-    const std::span pixels(static_cast<const Pixel*>(surface->pixels),
-                           static_cast<std::size_t>(surface->w) * surface->h);
-    return std::make_shared<Bitmap>(path.filename(), surface->w, surface->h, pixels);
+    // Row by row, because a converted copy of a whole screen would cost more than decoding it.
+    return std::make_shared<Bitmap>(
+        path.filename(), surface->w, surface->h, [&](int y, std::span<Pixel> row) {
+            const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            is_rgb ? unpack<3>(bytes, row) : unpack<4>(bytes, row);
+        });
 }
 
-Bitmap::Bitmap(std::string file_name, int pixel_width, int pixel_height, std::span<const Pixel> straight)
+Bitmap::Bitmap(std::string file_name, int pixel_width, int pixel_height, const RowReader& read_row)
     : Picture(std::move(file_name), {static_cast<double>(pixel_width), static_cast<double>(pixel_height)}),
       width(pixel_width),
       height(pixel_height) {
-    // The runs point into `visible`, which therefore must never grow beyond what is reserved here.
-    visible.reserve(
-        std::ranges::count_if(straight, [](Pixel pixel) { return cover_of(pixel) != Cover::None; }));
+    std::vector<Pixel> straight(width);
+    Row encoded;
     for (int y = 0; y < height; ++y) {
-        const auto row = straight.subspan(static_cast<std::size_t>(y) * width, width);
-        for (auto start = row.begin(); start != row.end();) {
-            const Cover cover = cover_of(*start);
-            const auto end =
-                std::find_if(start, row.end(), [=](Pixel pixel) { return cover_of(pixel) != cover; });
-            if (cover != Cover::None) {
-                const auto kept = visible.insert(visible.end(), start, end);
-                if (cover == Cover::Part) {
-                    std::transform(kept, visible.end(), kept, premultiplied);
-                }
-                all_runs.push_back(
-                    {static_cast<int>(start - row.begin()), y, cover == Cover::Full, {kept, visible.end()}});
-            }
-            start = end;
-        }
+        read_row(y, straight);
+        encode(straight, encoded);
+        // A copy has no room to spare.
+        rows.push_back(encoded);
     }
 }
 
 const std::vector<Pixel>& Bitmap::bordered_grid() const {
-    if (grid.empty()) {
-        const std::ptrdiff_t stride = width + 2;
-        grid.resize(stride * (height + 2));
-        for (const Run& run : all_runs) {
-            std::ranges::copy(run.pixels, grid.begin() + (run.y + 1) * stride + run.x + 1);
+    if (!grid.empty()) {
+        return grid;
+    }
+    const std::ptrdiff_t stride = width + 2;
+    grid.resize(stride * (height + 2));
+    for (int y = 0; y < height; ++y) {
+        for (const Run& run : rows[y].runs) {
+            for (int i = 0; i < run.length; ++i) {
+                grid[(y + 1) * stride + run.x + 1 + i] = rows[y].pixels[run.first + (run.flat ? 0 : i)];
+            }
         }
     }
     return grid;

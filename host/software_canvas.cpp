@@ -6,10 +6,18 @@
 namespace tovel {
 namespace {
 
-constexpr Pixel kBlack = 0xFF000000;
-
 Pixel over(Pixel above, Pixel below) {
     return above + scaled(below, 256 - (above >> 24));
+}
+
+void cover(std::span<Pixel> pixels, Pixel colour) {
+    if (colour >> 24 == 0xFF) {
+        std::ranges::fill(pixels, colour);
+        return;
+    }
+    for (Pixel& pixel : pixels) {
+        pixel = over(colour, pixel);
+    }
 }
 
 // `share` is that of `b`, out of 256.
@@ -32,9 +40,7 @@ int clamped(double value, int limit) {
 
 SoftwareCanvas::SoftwareCanvas(Pixel* memory, int columns, int rows, std::ptrdiff_t row_stride)
     : pixels(memory), width(columns), height(rows), stride(row_stride) {
-    for (int y = 0; y < height; ++y) {
-        std::fill_n(row(y), width, kBlack);
-    }
+    fill({});
 }
 
 void SoftwareCanvas::draw_picture(const Picture& picture, const Transform& placement, int opacity) {
@@ -52,20 +58,25 @@ void SoftwareCanvas::draw_picture(const Picture& picture, const Transform& place
 }
 
 void SoftwareCanvas::draw_upright(const Bitmap& bitmap, int left, int top) {
-    for (const Bitmap::Run& run : bitmap.runs()) {
-        const int y = top + run.y;
-        const int start = left + run.x;
-        const int from = std::max(start, 0);
-        const int to = std::min(start + static_cast<int>(run.pixels.size()), width);
-        if (y < 0 || y >= height || from >= to) {
-            continue;
-        }
-        const auto source = run.pixels.subspan(from - start, to - from);
-        Pixel* target = row(y) + from;
-        if (run.opaque) {
-            std::ranges::copy(source, target);
-        } else {
-            std::transform(source.begin(), source.end(), target, target, over);
+    for (int y = std::max(top, 0); y < std::min(top + bitmap.height, height); ++y) {
+        const Bitmap::Row& source = bitmap.row(y - top);
+        for (const Bitmap::Run& run : source.runs) {
+            const int start = left + run.x;
+            const int from = std::clamp(start, 0, width);
+            const std::span target(row(y) + from, row(y) + std::clamp(start + run.length, 0, width));
+            if (target.empty()) {
+                continue;
+            }
+            if (run.flat) {
+                cover(target, source.pixels[run.first]);
+                continue;
+            }
+            const Pixel* shown = &source.pixels[run.first + from - start];
+            if (run.opaque) {
+                std::copy_n(shown, target.size(), target.begin());
+            } else {
+                std::transform(shown, shown + target.size(), target.begin(), target.begin(), over);
+            }
         }
     }
 }
@@ -108,9 +119,8 @@ void SoftwareCanvas::draw_glow(Vec2 centre, double radius, Colour colour) {
 }
 
 void SoftwareCanvas::fill(Colour colour) {
-    const Pixel veil = to_pixel(colour);
     for (int y = 0; y < height; ++y) {
-        std::transform(row(y), row(y) + width, row(y), [veil](Pixel below) { return over(veil, below); });
+        cover({row(y), row(y) + width}, to_pixel(colour));
     }
 }
 
