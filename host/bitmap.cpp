@@ -1,7 +1,5 @@
 #include "host/bitmap.h"
 
-#include <SDL_image.h>
-
 #include "host/sdl.h"
 
 namespace tovel {
@@ -54,10 +52,10 @@ void unpack(const std::uint8_t* bytes, std::span<Pixel> row) {
 }  // namespace
 
 std::shared_ptr<const Bitmap> Bitmap::load(const std::filesystem::path& path) {
-    SurfacePtr surface(IMG_Load(path.c_str()));
-    const bool is_rgb = surface && surface->format->format == SDL_PIXELFORMAT_RGB24 &&
-                        SDL_HasColorKey(surface.get()) == SDL_FALSE;
-    if (surface && !is_rgb && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SurfacePtr surface = load_image(path);
+    const bool is_rgb =
+        surface->format->format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(surface.get()) == SDL_FALSE;
+    if (!is_rgb && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {

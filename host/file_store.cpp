@@ -58,7 +58,7 @@ fs::path player_store_path() {
 }
 
 FileStore::FileStore(fs::path file) : path(std::move(file)) {
-    if (std::error_code unreachable; !exists(path, unreachable)) {
+    if (std::error_code error; symlink_status(path, error).type() == fs::file_type::not_found) {
         return;
     }
     try {

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <random>
@@ -14,6 +15,10 @@
 
 int main() try {
     using namespace tovel;
+
+    // A log that nobody reads any more, or a store that may not grow, is no reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const auto folder = find_assets();
     Window window(folder / "icon.png");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,9 @@ template <class Object, auto destroy>
 using SdlPtr = std::unique_ptr<Object, SdlDeleter<destroy>>;
 
 using SurfacePtr = SdlPtr<SDL_Surface, SDL_FreeSurface>;
+
+// Throws AssetError if the file cannot be read or decoded.
+SurfacePtr load_image(const std::filesystem::path& path);
 
 // Says what could not be done, and SDL's reason.
 class SdlError : public std::runtime_error {

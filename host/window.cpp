@@ -1,7 +1,5 @@
 #include "host/window.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <string_view>
 
@@ -59,10 +57,7 @@ void Window::request(const ContextAttributes& attributes) {
 }
 
 void Window::create_view(const std::string& title) {
-    const SurfacePtr icon(IMG_Load(icon_file.c_str()));
-    if (!icon) {
-        throw AssetError(icon_file, SDL_GetError());
-    }
+    const SurfacePtr icon = load_image(icon_file);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kViewWidth,
                                   kViewHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {

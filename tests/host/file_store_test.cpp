@@ -75,6 +75,13 @@ TEST_F(StoreFile, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
     }
 }
 
+TEST_F(StoreFile, ALinkToAFileThatIsOutOfReachIsSetAsideToo) {
+    create_directories(path.parent_path());
+    create_symlink(folder.path / "unmounted/progress", path);
+    EXPECT_THAT(complaint_of([&] { FileStore(path).flush(); }), HasSubstr("cannot use"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path.string() + ".damaged-1"));
+}
+
 TEST_F(StoreFile, WhenItCannotBeWrittenTheOldFileStaysAndProgressHolds) {
     FileStore store(path);
     complete(store, 3);

@@ -29,7 +29,7 @@ expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$scratch" "$dezod"
 for file in icon.png bg.mp3 play.png; do
     mv "$assets/$file" "$scratch/whole"
     expect_refusal "$file" "$dezod"
-    echo rubbish >"$assets/$file"
+    head -c 100 "$scratch/whole" >"$assets/$file"
     expect_refusal "$file" "$dezod"
     mv "$scratch/whole" "$assets/$file"
 done
