@@ -98,6 +98,9 @@ void SoftwareCanvas::draw_resampled(const Bitmap& bitmap, const Transform& place
             const auto down = static_cast<std::uint32_t>(at.y * 256);
             const Pixel* upper = &grid[down / 256 * grid_stride + across / 256];
             const Pixel* lower = upper + grid_stride;
+            if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0) {
+                continue;
+            }
             const Pixel sample =
                 mix(mix(upper[0], upper[1], across % 256), mix(lower[0], lower[1], across % 256), down % 256);
             row(y)[x] = over(scaled(sample, opacity + 1), row(y)[x]);
