@@ -19,9 +19,11 @@ from .picture import *
 from .plants import *
 from .rope import *
 from .shapes import *
+from .signs import *
 from .sky import *
 from .snail import *
 from .stone import *
 from .svg import *
 from .trees import *
+from .winter import *
 from .wood import *

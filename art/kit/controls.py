@@ -48,10 +48,10 @@ def sign(x, y, symbol, tone, foot=None, **pose):
             glyph(x, y, symbol, tone.toward(INK, .4), colour=tone.mid, **{"scale": .85, **pose})]
 
 
-def grip(x, y, width=64, height=22, tone=ORANGE, angle=0):
-    """A ribbed handle that asks to be dragged sideways, or along `angle`."""
+def grip(x, y, width=64, height=22):
+    """A ribbed handle that asks to be dragged sideways."""
     ribs = "".join(line([(side * reach, -height * .22), (side * reach, height * .22)])
                    for side in (-1, 1) for reach in (width / 2 - 8, width / 2 - 13))
-    return placed(x, y, solid(box(-width / 2, -height / 2, width / 2, height / 2, height / 2.4), tone,
-                              stroke(ribs, tone.dark, 2), outline=2.4),
-                  glyph(0, .5, BOTH_WAYS, tone, scale=height / 30), angle=angle)
+    return placed(x, y, solid(box(-width / 2, -height / 2, width / 2, height / 2, height / 2.4), ORANGE,
+                              stroke(ribs, ORANGE.dark, 2), outline=2.4),
+                  glyph(0, .5, BOTH_WAYS, ORANGE, scale=height / 30))

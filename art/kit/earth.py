@@ -1,8 +1,8 @@
 """Earth, the turf on top of it, and water."""
 from .paint import solid
-from .palette import GRASS, HEMP, INK, SOIL, STONE, WATER, WHITE
-from .shapes import (bounds, box, chance, closed_by, curve, disc, dotted, line, polar, polygon, scallops,
-                     scattered, spaced, wave)
+from .palette import CREAM, GRASS, HEMP, INK, SOIL, STONE, WATER, WHITE
+from .shapes import (bounds, box, chance, closed_by, curve, disc, dotted, line, polar, polygon, puff,
+                     scallops, scattered, spaced, spiral, wave)
 from .svg import downward, faded, fill, placed, stroke
 
 
@@ -22,11 +22,6 @@ def _pebble(x, y, size, tone, soil, luck):
                   angle=luck.uniform(-20, 20))
 
 
-def _fossil(x, y, colour):
-    """The coiled shell of a distant ancestor."""
-    return stroke(curve([polar(x, y, 1 + angle / 75, angle) for angle in range(0, 900, 40)]), colour, 2.4, .5)
-
-
 def _soil(left, bottom, right, top, tone):
     """Strata, grit, pebbles and the odd fossil over a rectangle."""
     for y in range(int(top) - 62, int(bottom) - 40, -58):
@@ -44,7 +39,7 @@ def _soil(left, bottom, right, top, tone):
             yield _pebble(x, y, size, luck.choice(stones), tone, luck)
             yield size > 10 and _pebble(x + size * 1.4, y - size * .5, size * .45, stones[1], tone, luck)
         elif find > .95:
-            yield _fossil(x, y, HEMP.mid)
+            yield stroke(spiral(x, y, 75, 900), HEMP.mid, 2.4, .5)
 
 
 def earth(outline, tone=SOIL, rounding=10):
@@ -88,14 +83,24 @@ def ground(left, right, top, bottom=-20, soil=SOIL, grass=GRASS):
     return [earth(sides, soil), turf((left, top), (right, top), tone=grass)]
 
 
-def water(left, right, top, bottom=-20, tone=WATER):
+def water(left, right, top, tone=WATER):
     """A pool, slightly clear at its surface; draw it before the banks and after what stands in it."""
     def surface(shift, y):
         return scallops([(x + shift, y) for x in spaced(left - 16, right + 16, 36)], .95)
 
-    floor = (right + 16, bottom), (left - 16, bottom)
+    floor = (right + 16, -20), (left - 16, -20)
     yield fill(closed_by(surface(16, top + 7), *floor), tone.light, .75)
     yield fill(closed_by(surface(0, top), *floor), downward((tone.mid, .82), tone.mid, tone.dark))
     yield stroke(surface(0, top), WHITE, 3, .9)
-    for x, y, luck in scattered(left + 20, bottom, right - 20, top - 34, 42):
+    for x, y, luck in scattered(left + 20, -20, right - 20, top - 34, 42):
         yield fill(box(x, y, x + luck.uniform(10, 34), y + 3, 1.5), tone.light, luck.uniform(.15, .65))
+
+
+def cascade(x, bottom, top, half):
+    """A far waterfall and the spray at its foot."""
+    yield fill(polygon([(x - half, top), (x + half, top), (x + half * 1.3, bottom - 14),
+                        (x - half * 1.3, bottom - 14)], 10), downward(CREAM.light, WATER.light, WATER.mid))
+    yield [stroke(line([(at, top - 8), (at + (at - x) * .3, bottom)]), WHITE, 3, .6,
+                  stroke_dasharray=f"{20 + at % 37} {14 + at % 23}")
+           for at in range(x - half + 9, x + half, 11)]
+    yield [fill(puff(x + side * half * 1.2, bottom, half, half * .6, 20), WHITE, .7) for side in (-1, 0, 1)]

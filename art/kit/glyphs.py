@@ -36,6 +36,7 @@ TURN = _turning_arrow()
 BOLT = polygon([(4, 15), (-9, -2), (-1, -2), (-4, -15), (9, 3), (1, 3)], 1)
 PLAY = _triangle(-9, 15, 15)
 FAST = _triangle(-14, 3, 12) + _triangle(1, 18, 12)
+PAUSE = box(-8, -11, -2, 11, 2) + box(3, -11, 9, 11, 2)
 CROSS = polygon([polar(0, 0, radius, arm + angle) for arm in range(45, 360, 90)
                  for radius, angle in ((15, -13), (15, 13), (5, 45))], 1.5)
 HOUSE = polygon([(0, 15), (-16, 0), (-11, 0), (-11, -13), (-3.5, -13), (-3.5, -3), (3.5, -3), (3.5, -13),

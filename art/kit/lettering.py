@@ -2,7 +2,7 @@
 from .paint import shadow, solid
 from .palette import CREAM, INK, WHITE, WOOD
 from .shapes import box, polygon
-from .svg import element, placed, ramp, stroke
+from .svg import both_sides, element, placed, ramp, stroke
 
 
 def _text(words, size, paint, swell):
@@ -36,7 +36,7 @@ def ribbon(x, y, words, width, tone):
                  tone.toward(tone.dark, .55))
     band = box(-half, -32, half, 36, 9)
     stitches = stroke(box(7 - half, -25, half - 7, 29, 5), tone.light, 1.6, .8, stroke_dasharray="6 6")
-    return placed(x, y, tail, placed(0, 0, tail, mirrored=True), shadow(band), solid(band, tone, stitches),
+    return placed(x, y, both_sides(tail), shadow(band), solid(band, tone, stitches),
                   headline(0, 3, words, 44))
 
 

@@ -1,10 +1,10 @@
 """Metalwork that moves: gears, pulleys, pistons, springs and turntables."""
-from .glyphs import BOTH_WAYS, glyph
+from .glyphs import BOLT, BOTH_WAYS, glyph
 from .metal import rivet
 from .paint import cord, polished, solid
 from .palette import BLUE, BRASS, INK, IRON, RED, STEEL, WHITE, WOOD
 from .shapes import box, disc, line, polar, polygon, spaced
-from .svg import along, domed, fill, stroke
+from .svg import along, domed, fill, placed, stroke
 
 
 def gear_shape(x, y, radius):
@@ -33,15 +33,15 @@ def pulley(x, y, radius, tone=WOOD):
     return solid(disc(x, y, radius), domed(*tone), _wheel_face(x, y, radius, tone))
 
 
-def piston(foot, head, width=30, sleeve=60, tone=BRASS):
+def piston(foot, head, width=30, sleeve=60):
     """A shiny rod or lift column from `foot` to `head`, in a sleeve of the given length at its foot."""
     def draw(length):
         left = 0 if foot < head else length - sleeve
         rings = [stroke(line([(x, -width), (x, width)]), STEEL.dark, 1.6, .6) for x in spaced(0, length, 44)]
         yield solid(box(0, -width / 2, length, width / 2, 2), polished(STEEL), rings)
         if sleeve:
-            yield solid(box(left, -width / 2 - 5, left + sleeve, width / 2 + 5, 3), polished(tone))
-            yield [solid(box(x, -width / 2 - 9, x + 10, width / 2 + 9, 3), polished(tone))
+            yield solid(box(left, -width / 2 - 5, left + sleeve, width / 2 + 5, 3), polished(BRASS))
+            yield [solid(box(x, -width / 2 - 9, x + 10, width / 2 + 9, 3), polished(BRASS))
                    for x in (left, left + sleeve - 10)]
 
     return along(foot, head, draw)
@@ -60,12 +60,12 @@ def coil(start, end, width=44, turns=3):
     return along(start, end, draw)
 
 
-def spring(x, bottom, top, width=92, tone=RED):
-    """A coloured pad on two coils; wrap it in placed(angle=...) to make it push sideways."""
+def spring(x, bottom, top, width=92):
+    """A red pad on two coils; wrap it in placed(angle=...) to make it push sideways."""
     return [[coil((x + side * width / 4, bottom + 4), (x + side * width / 4, top - 8), width / 4, 3)
              for side in (-1, 1)],
             solid(box(x - width * .46, bottom, x + width * .46, bottom + 5, 2), IRON, outline=2.2, bevel=1),
-            solid(box(x - width / 2, top - 9, x + width / 2, top, 4.5), tone, outline=2.6, bevel=1.6)]
+            solid(box(x - width / 2, top - 9, x + width / 2, top, 4.5), RED, outline=2.6, bevel=1.6)]
 
 
 def turntable(x, top, width=120, frame=0, tone=BLUE):
@@ -85,3 +85,17 @@ def turntable_drive(x, top, tone):
     return [solid(box(x - 56, top - 76, x + 56, top - 8, 12), IRON.toward(INK, .6)),
             piston((x, top - 70), (x, top - 20), 14, 0), gear(x - 30, top - 54, 15),
             gear(x + 30, top - 54, 15), gear(x, top - 54, 19, tone)]
+
+
+def rack(left, bottom, top, pitch):
+    """The teeth down a lift's side, into which its gear bites."""
+    return [solid(box(left, y, left + 14, y + pitch / 2, 2), STEEL, outline=2, bevel=1)
+            for y in range(bottom, top, pitch)]
+
+
+def battery(tone, angle=0, bolt=WHITE):
+    """A battery that fills 80 x 50 when it lies with its cap to the right; its bolt stays upright."""
+    cell = [solid(box(28, -11, 38.5, 11, 3), polished(STEEL), outline=2.4),
+            solid(box(-38.5, -23.5, 32, 23.5, 7), polished(tone),
+                  fill(box(19, -25, 33, 25) + box(-40, -25, -31, 25), polished(BRASS)))]
+    return [placed(0, 0, cell, angle=angle), glyph(*polar(0, 0, -6, angle), BOLT, tone, 1.15, colour=bolt)]

@@ -4,6 +4,7 @@ from typing import NamedTuple
 INK = "#3a2a2e"
 WHITE = "#ffffff"
 SUNLIGHT = "#fff6c4"
+LAMPLIGHT = "#ffe28a"
 
 
 def mix(colour, other, share):
@@ -27,10 +28,16 @@ SOIL = Tone("#bd8049", "#925a35", "#5c3628")
 GRASS = Tone("#c0ea62", "#7fc544", "#3f9340")
 LEAF = Tone("#a3db5c", "#56ab49", "#2b7449")
 AUTUMN_LEAF = Tone("#ffd15c", "#f08f35", "#b9492c")
+NEEDLES = Tone("#5fb080", "#368d68", "#217168")
 WOOD = Tone("#f3c481", "#dba05a", "#ad6c35")
 BARK = Tone("#bb8552", "#8f5c39", "#5f3a2a")
 HEMP = Tone("#f8e3ae", "#dfbb78", "#a87c42")
 STONE = Tone("#ddd6cb", "#b3aaa4", "#7f767c")
+SANDSTONE = Tone("#fff0c4", "#f0c77e", "#b9854e")
+CLAY = Tone("#f7b184", "#dd7c4e", "#a84c32")
+LAVA = Tone("#fff08a", "#ff9426", "#dc3a20")
+SNOW = Tone(WHITE, "#f0f6ff", "#baccef")
+ICE = Tone("#edfcff", "#a2dff6", "#5da0d9")
 WATER = Tone("#8fe0ee", "#45b0dc", "#2a72b8")
 STEEL = Tone("#f0f5f8", "#b1bfcc", "#6d7c92")
 IRON = Tone("#8b90a3", "#5f6278", "#403f54")

@@ -1,7 +1,7 @@
 """Small growing things. Each stands on (x, y); their thin green outlines mark them as no obstacle."""
 from .palette import CREAM, GRASS, INK, LEAF, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, Tone, mix
 from .shapes import chance, closed_by, curve, disc, dotted, heading, line, polar, polygon, spaced
-from .svg import clipped, domed, downward, fill, placed, stroke
+from .svg import both_sides, clipped, domed, downward, fill, placed, stroke
 
 DAISY = Tone(WHITE, WHITE, "#d9d3ee")
 
@@ -88,7 +88,12 @@ def meadow(left, right, y, scale=1, tone=GRASS, blooms=(DAISY, PINK, YELLOW, PUR
 def butterfly(x, y, tone=ORANGE, angle=0, scale=1):
     """A visitor to the flowers."""
     wing = closed_by(curve([(0, 1), (6, 11), (14, 11), (13, 3), (7, -1), (10, -6), (5, -9)]), (0, -2))
-    wings = [placed(0, 0, soft(wing, tone, fill(disc(9, 7, 2.2), WHITE, .9)), mirrored=side)
-             for side in (0, 1)]
+    wings = both_sides(soft(wing, tone, fill(disc(9, 7, 2.2), WHITE, .9)))
     feelers = stroke(line([(-3, 10), (0, 4), (3, 10)]), INK, .9)
     return placed(x, y, wings, feelers, fill(disc(0, -1, 1.6, 6.5), INK), angle=angle, scale=scale)
+
+
+def posy(x, y, tone):
+    """Flowers that fan out from (x, y)."""
+    return [[leaf(x, y, 38, angle) for angle in (20, 55, 125, 160)],
+            [placed(x, y, flower(0, 0, 1.35, tone), angle=lean) for lean in (32, -32, 0)]]

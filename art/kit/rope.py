@@ -5,7 +5,7 @@ from .shapes import box, curve, line, polygon, spaced
 from .svg import along, stroke
 
 
-def rope(start, end, thickness=8, tone=HEMP):
+def rope(start, end, thickness=8):
     """A taut rope of twisted strands."""
     half = thickness / 2
 
@@ -13,11 +13,11 @@ def rope(start, end, thickness=8, tone=HEMP):
         shape = polygon([(x - half * 1.25, -half), (x + half * .05, -half), (x + half * 1.25, half),
                          (x - half * .05, half)], half * .7)
         fibre = curve([(x - half * .5, -half * .7), (x, 0), (x + half * .5, half * .7)])
-        return solid(shape, tone, stroke(fibre, tone.dark, 1, .5), outline=min(2.4, .7 + thickness / 14),
+        return solid(shape, HEMP, stroke(fibre, HEMP.dark, 1, .5), outline=min(2.4, .7 + thickness / 14),
                      bevel=thickness / 14)
 
     def draw(length):
-        return [cord(line([(half, 0), (length - half, 0)]), tone, half, half * .4),
+        return [cord(line([(half, 0), (length - half, 0)]), HEMP, half, half * .4),
                 [strand(x) for x in spaced(half, length - half, half * 1.25)]]
 
     return along(start, end, draw)

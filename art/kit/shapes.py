@@ -137,3 +137,14 @@ def wave(left, right, y, swing, length):
     """Points that wander up and down about a height, about `length` apart."""
     return [(x, y + chance(x, y).uniform(.3, 1) * swing * (-1) ** index)
             for index, x in enumerate(spaced(left, right, length))]
+
+
+def spiral(x, y, tightness, sweep):
+    """An open coil that winds outward for `sweep` degrees, a point wider every `tightness` degrees."""
+    return curve([polar(x, y, 1 + angle / tightness, angle) for angle in range(0, sweep, 40)])
+
+
+def rays(x, y, length, angles):
+    """Thin wedges that fan out from (x, y)."""
+    return "".join(polygon([(x, y), polar(x, y, length, angle), polar(x, y, length, angle + 9)])
+                   for angle in angles)

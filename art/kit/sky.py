@@ -4,7 +4,7 @@ from typing import NamedTuple
 from .paint import glow, sparkle
 from .palette import SUNLIGHT, WHITE, mix
 from .picture import HEIGHT, WIDTH
-from .shapes import between, box, chance, closed_by, curve, disc, line, polygon, puff, scattered, wave
+from .shapes import arc, between, box, chance, closed_by, curve, disc, line, polygon, puff, scattered, wave
 from .svg import clipped, downward, faded, fill, placed, ramp, stroke
 
 
@@ -23,6 +23,7 @@ DAWN = Mood(("#8c9fe0", "#dcb4dc", "#ffcfbd", "#fff0bd"), "#fff1e6", "#ad9dd2", 
 DUSK = Mood(("#4a438f", "#a55f9f", "#f48f7c", "#ffd48c"), "#ffc9ad", "#82619f", "#92819c", "#615385")
 NIGHT = Mood(("#121a45", "#21306b", "#36508f", "#5a7fae"), "#5d74ad", "#2c3c78", "#33597c", "#213f66", True)
 AUTUMN = Mood(("#72b9cf", "#b5dcd6", "#f7ebc4", "#ffdfa6"), "#fffaec", "#b3a6bd", "#e5c878", "#de8a4e")
+MIDNIGHT = NIGHT.sky[1]
 
 
 def cloud(x, y, scale=1, mood=DAY):
@@ -127,3 +128,21 @@ def skyline(crest, floor, *colours, rounding=14):
     """A far range without an outline, shaded from a line of points down to the height `floor`."""
     outline = [(crest[0][0], floor), *crest, (crest[-1][0], floor)]
     return fill(polygon(outline, rounding), downward(*colours))
+
+
+def pale_sun(x, y, radius):
+    """A sun seen through haze."""
+    return [glow(x, y, radius * 5.2, SUNLIGHT, .85), fill(disc(x, y, radius), "#fffce8")]
+
+
+def birds(*spots):
+    """A far bird at each spot."""
+    return [stroke(arc(x - 7, y, 9, 40, 140) + arc(x + 7, y, 9, 40, 140), DUSK.woods, 2) for x, y in spots]
+
+
+def yacht(x, y, scale, tone):
+    """A boat far out."""
+    return placed(x, y, fill(polygon([(-2, 11), (-2, 66), (-30, 11)], 2), WHITE),
+                  fill(polygon([(2, 11), (2, 56), (24, 11)], 2), tone.light),
+                  fill(polygon([(-30, 8), (30, 8), (20, -3), (-23, -3)], 3), tone.mid),
+                  stroke(line([(-40, -4), (34, -4)]), WHITE, 2, .7), scale=scale)

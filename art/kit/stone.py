@@ -4,6 +4,8 @@ from .palette import INK, PURPLE, STONE, WHITE, mix
 from .shapes import bounds, box, chance, disc, line, polar, polygon, scattered, spaced
 from .svg import domed, downward, fill, placed, stroke
 
+_COURSE = 28
+
 
 def _pits(left, bottom, right, top, tone):
     """The small hollows of weathered stone."""
@@ -18,17 +20,17 @@ def slab(left, bottom, right, top, tone=STONE):
     return solid(box(left, bottom, right, top, 5), tone, _pits(left, bottom, right, top, tone), crack)
 
 
-def masonry(outline, tone=STONE, course=28):
+def masonry(outline, tone=STONE):
     """A wall of coursed stones inside a list of points."""
     left, bottom, right, top = bounds(outline)
 
     def stones():
-        joints = spaced(bottom, top, course)
+        joints = spaced(bottom, top, _COURSE)
         for low, high in zip(joints, joints[1:]):
             luck = chance(left, low)
-            x = left - luck.uniform(0, course)
+            x = left - luck.uniform(0, _COURSE)
             while x < right:
-                end = x + course * luck.uniform(1.3, 2.3)
+                end = x + _COURSE * luck.uniform(1.3, 2.3)
                 face = tone.toward(luck.choice((tone.light, tone.dark, "#c9a982")), luck.uniform(.1, .4))
                 yield fill(box(x + 1.2, low + 1.2, end - 1.2, high - 1.2, 5),
                            downward(face.light, face.mid, face.mid))
@@ -64,3 +66,10 @@ def crystals(x, y, scale=1, tone=PURPLE, angle=0):
               for across, length, lean in ((-7, 32, 30), (8, 37, -26), (0, 50, 3))]
     return placed(x, y, glow(0, 22, 62, tone.light, .55), shards, sparkle(-5, 39, 7), scale=scale,
                   angle=angle)
+
+
+def spike(x, y, half, height, tone):
+    """A sharp point that stands on (x, y), or hangs from it when its height is negative."""
+    return solid(polygon([(x - half, y), (x + half, y), (x, y + height)], 1), tone,
+                 fill(polygon([(x - half, y), (x - half / 5, y), (x, y + height)]), tone.light, .7),
+                 outline=min(2.2, half / 3), bevel=1)

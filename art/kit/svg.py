@@ -109,3 +109,9 @@ def tinted(colour, share, *parts):
     rows = (f"{'0 ' * row}{1 - share} {'0 ' * (3 - row)}{share * level / 255:.3f}"
             for row, level in enumerate(bytes.fromhex(colour[1:])))
     return _filtered(parts, element("feColorMatrix", values=f"{' '.join(rows)} 0 0 0 1 0"))
+
+
+def both_sides(*parts):
+    """Parts and their mirror image."""
+    half = joined(parts)
+    return [half, placed(0, 0, half, mirrored=True)]

@@ -1,7 +1,7 @@
 """Foliage, bushes and trees."""
-from .palette import BARK, INK, LEAF, SUNLIGHT, Tone, mix
+from .palette import BARK, INK, LEAF, NEEDLES, SNOW, SUNLIGHT, Tone, mix
 from .plants import blossom, soft
-from .shapes import between, box, curve, disc, puff, scattered
+from .shapes import between, box, closed_by, curve, disc, puff, scallops, scattered, spaced
 from .svg import clipped, downward, fill, placed, stroke
 
 
@@ -28,20 +28,20 @@ def bush(x, y, scale=1, tone=LEAF, bloom=None):
     return placed(x, y, clipped(box(-90, -2, 90, 90), clumps), blossoms, scale=scale)
 
 
-def limb(one_side, other_side, tone=BARK):
+def limb(one_side, other_side):
     """A trunk or a bough between two edges of equally many points, both listed from root to tip."""
     shape = curve(one_side) + curve(other_side[::-1]).replace("M", "L") + "Z"
 
     def streak(share):
         return curve([between(a, b, share) for a, b in zip(one_side, other_side)])
 
-    furrows = [stroke(streak(share), tone.dark, 2, .6,
+    furrows = [stroke(streak(share), BARK.dark, 2, .6,
                       stroke_dasharray=f"{30 + share * 70} 17 12 {share * 50}")
                for share in (.2, .38, .55, .7, .85)]
-    return [fill(shape, tone.mid),
-            clipped(shape, stroke(streak(.08), tone.light, 15, .6), stroke(streak(1), tone.dark, 26, .55),
+    return [fill(shape, BARK.mid),
+            clipped(shape, stroke(streak(.08), BARK.light, 15, .6), stroke(streak(1), BARK.dark, 26, .55),
                     furrows),
-            stroke(shape, mix(tone.dark, INK, .6), 2.6)]
+            stroke(shape, mix(BARK.dark, INK, .6), 2.6)]
 
 
 def knothole(x, y, radius, tone=BARK):
@@ -57,3 +57,16 @@ def tree(x, y, scale=1, tone=LEAF):
     trunk = limb([(-26, -2), (-13, 24), (-11, 90), (-20, 150)], [(27, -2), (14, 24), (11, 90), (20, 150)])
     clumps = ((0, 202, 62, 46), (-52, 160, 50, 38), (54, 162, 50, 40), (2, 146, 52, 34))
     return placed(x, y, trunk, [foliage(*clump, tone) for clump in clumps], scale=scale)
+
+
+def fir(x, y, scale, tone=NEEDLES, snowy=False):
+    """A fir, 260 high, that stands on (x, y)."""
+    def tier(half, up):
+        hem = scallops([(across, up + abs(across) * .1) for across in spaced(-half, half, 24)], .7)
+        shape = closed_by(hem, (half * .4, up + 42), (0, up + 90), (-half * .4, up + 42))
+        cap = closed_by(scallops([(across, up + 30) for across in spaced(-half, half, 24)]), (0, up + 140))
+        return soft(shape, tone, fill(box(6, up - 20, half, up + 90), tone.dark, .35),
+                    snowy and fill(cap, SNOW.light), outline=2)
+
+    return placed(x, y, soft(box(-9, -2, 9, 60), BARK),
+                  [tier(*size) for size in ((70, 42), (59, 86), (47, 130), (34, 170))], scale=scale)

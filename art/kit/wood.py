@@ -53,15 +53,15 @@ def bracket(x, y, reach, tone=WEATHERED):
     return beam((x, y - abs(reach)), (x + reach, y), 13, tone)
 
 
-def trestle(left, right, bottom, top, tone=WEATHERED):
+def trestle(left, right, bottom, top):
     """Two legs with cross braces in storeys."""
     floors = spaced(bottom + 24, top - 24, max(90, right - left))
-    behind = tone.toward(INK, .15)
+    behind = WEATHERED.toward(INK, .15)
     for low, high in zip(floors, floors[1:]):
         yield [beam((left, low), (right, high), 12, behind), beam((left, high), (right, low), 12, behind)]
         yield nail((left + right) / 2, (low + high) / 2)
-    yield [post(x, bottom, top, 22, tone) for x in (left, right)]
-    yield [beam((left - 18, y), (right + 18, y), 15, tone) for y in floors[1:]]
+    yield [post(x, bottom, top, 22) for x in (left, right)]
+    yield [beam((left - 18, y), (right + 18, y), 15, WEATHERED) for y in floors[1:]]
 
 
 def boards(left, bottom, right, top, tone=WOOD, board=46, rounding=12):

@@ -53,7 +53,8 @@ def bank():
 
 def pictures():
     """The scenery in front of the rope, the jetty's deck, and the spring before and after its throw."""
-    yield full_screen("level1_bg2", oak(), winch(), jetty_legs(), bank(), butterfly(470, 350, angle=-20))
+    yield full_screen("level1_bg2", oak(), winch(), jetty_legs(), bank(), shell_sign(350, 122),
+                      butterfly(470, 350, angle=-20))
     yield Picture("wooden_block1", 450, 200, sign(868, JETTY + 58, ARROW, GREEN, foot=JETTY - 8),
                   plank(680, 1050, JETTY, 26), at=(900, 475))
     for name, height in (("push_spring1", 22), ("pull_spring1", 37.5)):

@@ -2,10 +2,12 @@
 from kit import *
 
 TOP_ROAD, HEARTH, RIGHT_LEDGE, MIDDLE_ROAD, LEFT_LEDGE, FLOOR = 480, 415, 320, 268, 167, 108
+END_WALL, STOP = 990, 15
 HINGE, BRIDGE_LENGTH, PLATE_X = (766, 480), 234, 400
 UPPER_TABLE, LOWER_TABLE, UPPER_BUTTON, LOWER_BUTTON = (903, 322), (150, 114), (995, 427), (230, 40)
-BRICK = COPPER.toward(RED.dark, .3).toward(STONE.mid, .2)
-HAZE = "#dfeaf0"
+BRICK = COPPER.toward(RED.dark, .3)
+OLD_BRICK, LIMESTONE = Tone("#e99a68", "#c66a48", "#86403c"), SANDSTONE.toward(CREAM.light, .35)
+SHADE, HAZE = "#a8607c", DAY.sky[2]
 
 
 def horseshoe(x, y):
@@ -32,26 +34,28 @@ def smithy():
     yield horseshoe(240, 632)
 
 
-def arcade(left, right, top, openings):
-    """A wall from the floor up, with a round arch for each (x, half width, springing height)."""
-    outline = [(left, FLOOR - 10)]
-    for x, half, spring_line in openings:
-        outline += [(x - half, FLOOR - 10), *(polar(x, spring_line, half, a) for a in spaced(180, 0, 12)),
-                    (x + half, FLOOR - 10)]
-    yield masonry([*outline, (right, FLOOR - 10), (right, top), (left, top)])
-    for x, half, spring_line in openings:
-        yield [placed(*polar(x, spring_line, half + 9, angle),
-                      solid(box(-11, -10, 11, 10, 3), STONE, outline=2), angle=angle)
-               for angle in spaced(0, 180, 1150 / (half + 9))]
+def grove():
+    """The trees and the far aqueduct that are seen through the arches."""
+    yield tinted(HAZE, .45, arcade(range(-30, 1100, 74), FLOOR, 226, SANDSTONE.toward(CLAY.mid, .4), 9))
+    yield tinted(HAZE, .36, tree(205, FLOOR, 1.02), tree(468, FLOOR, 1), tree(672, FLOOR, .9),
+                 tree(880, FLOOR, 1.2), [bush(x, FLOOR, .9, bloom=YELLOW) for x in range(90, 1000, 130)])
 
 
 def ruin():
-    """The pale old walls that carry the roads."""
-    return tinted(HAZE, .45, arcade(-20, 400, 460, ((190, 115, 290),)),
-                  arcade(552, 782, 395, ((667, 68, 285),)), wall(750, 390, 782, 476),
-                  arcade(395, 800, 250, ((478, 48, 160), (667, 68, 145))),
-                  arcade(795, 1044, 300, ((880, 50, 190),)), vine((52, 240), (44, 330), (66, 440)),
-                  vine((345, 290), (330, 370), (350, 440), bloom=PINK), lantern(190, 404, 14, .8))
+    """The shaded brick arches that carry the roads, hung with roses."""
+    yield tinted(SHADE, .36, arcade((26, 330), FLOOR - 10, 460, OLD_BRICK, 46),
+                 arcade((574, 760), 250, 395, OLD_BRICK, 22), wall(750, 390, 782, 476, OLD_BRICK),
+                 arcade((398, 524, 650, 776), FLOOR - 10, 250, OLD_BRICK, 20),
+                 arcade((818, 960, 1102), FLOOR - 10, 296, OLD_BRICK, 22),
+                 beam((370, 380), (450, 456), 14, WEATHERED))
+    yield [vine((46, 250), (38, 330), (70, 440), bloom=YELLOW), vine((110, 446), (104, 380)),
+           vine((335, 280), (318, 370), (340, 440), (270, 436), bloom=PINK), lantern(178, 440, 26, .9)]
+    yield birds((590, 730), (626, 748), (880, 700))
+
+
+def buffer(left, bottom, top):
+    """A striped pad on the face of a wall that stops the snail."""
+    return placed(left + 14, bottom, hazard_stripes(0, 0, top - bottom, 14), angle=90)
 
 
 def bellows(x, y):
@@ -64,37 +68,33 @@ def bellows(x, y):
                   solid(polygon([(-30, -9), (4, -4), (4, 4), (-30, 9)], 2), BRASS, outline=2))
 
 
-def flame(x, height):
-    """A tongue of fire on the hearth."""
-    tongue = curve([(0, 1), (-.12, .62), (-.32, .25), (0, -.1), (.3, .22), (.2, .6)], closed=True)
-    return [placed(x, HEARTH - 2, fill(tongue, colour), scale=height * share, mirrored=x % 2)
-            for colour, share in ((RED.mid, 1), (ORANGE.mid, .78), (YELLOW.light, .45))]
-
-
 def forge():
     """The bed of live coals under the gap, from which the sparks fly."""
     yield [bellows(546, 420), wall(540, 390, 760, 458, BRICK.toward(INK, .7))]
     yield [glow(x, HEARTH + 8, 62, ORANGE.mid, .85) for x in range(585, 740, 45)]
-    yield [flame(x, chance(x).uniform(24, 44)) for x in range(568, 740, 21)]
+    yield [flame(x, HEARTH - 2, chance(x).uniform(24, 44)) for x in range(568, 740, 21)]
     yield [boulder(x, HEARTH - 6, 9, Tone(YELLOW.mid, RED.mid, INK)) for x in range(560, 745, 15)]
     yield [wall(536, 378, 764, 406, BRICK), hazard_stripes(532, 396, 768, 408)]
 
 
-def paving(left, right, top, depth=26):
-    """A course of dressed blocks to be walked on."""
-    joints = spaced(left, right, 62)
-    return [slab(a, top - depth, b, top, STONE.toward(HEMP.dark, .3)) for a, b in zip(joints, joints[1:])]
+def ledge(left, right, top, depth):
+    """A bright course of blocks to be walked on, and the shadow that lifts it off the ruin."""
+    return [shadow(box(left + 4, top - depth, right - 6, top - 6), 7, 3, .45),
+            coping(left, right, top, depth, LIMESTONE)]
 
 
 def roads():
     """Every surface and wall that the snail meets, from the top down."""
-    yield [meadow(85, 340, TOP_ROAD, .8), meadow(455, 520, TOP_ROAD, .8), paving(-20, 535, TOP_ROAD, 30),
+    yield [meadow(85, 340, TOP_ROAD, .8), meadow(455, 520, TOP_ROAD, .8), ledge(-20, 535, TOP_ROAD, 34),
            turf((-20, TOP_ROAD), (340, TOP_ROAD), roots=False)]
-    yield [wall(990, 300, 1044, 500), bush(1022, 500, .55, bloom=PINK), paving(800, 1044, RIGHT_LEDGE, 36)]
-    yield [meadow(370, 540, MIDDLE_ROAD, .7), paving(345, 795, MIDDLE_ROAD),
-           vine((560, 246), (564, 190)), vine((790, 246), (786, 170), bloom=DAISY)]
-    yield [wall(-20, FLOOR - 10, 15, 451), tuft(32, FLOOR, 1.6), wall(50, FLOOR - 10, 272, LEFT_LEDGE - 20),
-           paving(50, 272, LEFT_LEDGE)]
+    yield [wall(END_WALL, 286, 1044, 500, LIMESTONE), bush(1022, 500, .55, bloom=PINK),
+           ledge(800, 1044, RIGHT_LEDGE, 36), buffer(END_WALL, RIGHT_LEDGE, 400)]
+    yield [meadow(370, 770, MIDDLE_ROAD, .7), ledge(345, 795, MIDDLE_ROAD, 34),
+           turf((348, MIDDLE_ROAD), (792, MIDDLE_ROAD), roots=False),
+           vine((526, 232), (522, 160), bloom=PINK), vine((790, 232), (796, 150), bloom=DAISY)]
+    yield [wall(-20, FLOOR - 10, STOP, 240, LIMESTONE), slab(-20, 236, STOP + 3, 254, LIMESTONE),
+           buffer(STOP - 11, 168, 234), tuft(32, FLOOR, 1.6)]
+    yield [wall(50, FLOOR - 10, 272, LEFT_LEDGE - 20, SANDSTONE), ledge(50, 272, LEFT_LEDGE, 26)]
     yield [meadow(300, 910, FLOOR), mushroom(570, FLOOR, .8), ground(-20, 1044, FLOOR)]
 
 
@@ -102,7 +102,7 @@ def controls():
     """The wires from the plate to the bridge's hinge and from each button to its turntable."""
     yield wire([(PLATE_X, TOP_ROAD - 4), (PLATE_X, 386), (HINGE[0] + 6, 386), (HINGE[0] + 6, 470)], RED)
     yield gear(HINGE[0], HINGE[1] - 14, 19, RED)
-    yield [wire([(1008, 400), (1008, 297), (UPPER_TABLE[0], 297)], RED), mount(*UPPER_BUTTON)]
+    yield [wire([(1018, 410), (1018, 297), (UPPER_TABLE[0], 297)], RED), mount(*UPPER_BUTTON, 58)]
     yield [rope((x, 515), (x, 560), 5) for x in (932, 964)]
     yield [post(1002, 498, 572, 14), plank(915, 1030, 566, 13), sign(948, 508, ARROW, RED, mirrored=True)]
     yield [wire([(LOWER_BUTTON[0], 60), (LOWER_BUTTON[0], 124), (LOWER_TABLE[0], 124), (LOWER_TABLE[0], 150)],
@@ -117,8 +117,8 @@ def drawbridge():
 
 def pictures():
     """The scenery, the bridge and both frames of each turntable."""
-    yield full_screen("level2_bg_1", tinted(HAZE, .25, bush(372, TOP_ROAD, .7), smithy()), ruin(), forge(),
-                      roads(), controls(), butterfly(880, 610, YELLOW, 20))
+    yield full_screen("level2_bg_1", bush(372, TOP_ROAD, .7), smithy(), grove(), ruin(), forge(), roads(),
+                      controls(), butterfly(880, 610, YELLOW, 20))
     yield Picture("wood_slide1", 42, BRIDGE_LENGTH, drawbridge(), at=(0, BRIDGE_LENGTH / 2))
     for frame in (0, 1):
         for suffix, place, top, height in (("u", UPPER_TABLE, RIGHT_LEDGE, 56),

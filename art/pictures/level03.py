@@ -80,7 +80,7 @@ def lair():
     eye = [glow(20, 0, 30, RED.mid, .6), fill("M6 -4L35 10Q34 -14 6 -4Z", YELLOW.mid),
            fill(disc(22, -1, 2, 5), INK)]
     fangs = "".join(polygon([(x - 5, -24), (x + 5, -24), (x, -34 - x / 3)]) for x in (5, 16, 27))
-    yield [placed(962, 196, eye, fill(fangs, CREAM.mid), mirrored=side) for side in (0, 1)]
+    yield placed(962, 196, both_sides(eye, fill(fangs, CREAM.mid)))
     yield sign(735, 190, CROSS, RED, foot=LOW_ROAD - 6)
 
 
@@ -106,7 +106,7 @@ def lift_drive():
 def lift():
     """A timber tower with a toothed rack, hanging down from its deck at the height 0."""
     half = LIFT_WIDTH / 2 - 1.5
-    yield [solid(box(half - 14, y, half, y + 10, 2), STEEL, outline=2) for y in range(-LIFT_HEIGHT, -40, 20)]
+    yield rack(half - 14, -LIFT_HEIGHT, -40, 20)
     yield [piston((0, -LIFT_HEIGHT), (0, -30), 34, 0), trestle(-half + 28, half - 24, -LIFT_HEIGHT, -24)]
     yield [girder((-half + 4, -31), (half - 4, -31), 20, BLUE), plank(-half, half, -1.5)]
 
@@ -114,5 +114,5 @@ def lift():
 def pictures():
     """The scenery and the lift."""
     yield full_screen("level3_bg", orchard(), water(SHAFT_LEFT, SHAFT_RIGHT, 60), lair(), banks(),
-                      lift_drive())
+                      lift_drive(), shell_sign(186, 146))
     yield Picture("level_strais1", LIFT_WIDTH, LIFT_HEIGHT, lift(), at=(0, -LIFT_HEIGHT / 2))

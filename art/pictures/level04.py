@@ -5,16 +5,13 @@ LEFT_BANK, RIGHT_BANK, GORGE_LEFT, GORGE_RIGHT, RIVER = 328, 337, 355, 717, 62
 LOFT_LEFT, LOFT_RIGHT, LOFT_FLOOR, RAIL = 380, 720, 594, 552
 TRAPDOOR_BUTTON = (725, 650)
 CLIFF = SOIL.toward(PURPLE.dark, .18)
-FIR = LEAF.toward(TEAL.dark, .5)
 MIST = DAWN.sky[2]
 
 
 def sunrise(x, y):
     """The low sun with its rays."""
-    rays = "".join(polygon([(x, y), polar(x, y, 520, angle), polar(x, y, 520, angle + 9)])
-                   for angle in range(-4, 180, 22))
-    return [clipped(rays, glow(x, y, 480, SUNLIGHT, .7)), glow(x, y, 190, SUNLIGHT, 1),
-            fill(disc(x, y, 52), downward(WHITE, YELLOW.light))]
+    return [clipped(rays(x, y, 520, range(-4, 180, 22)), glow(x, y, 480, SUNLIGHT, .7)),
+            glow(x, y, 190, SUNLIGHT, 1), fill(disc(x, y, 52), downward(WHITE, YELLOW.light))]
 
 
 def waterfall():
@@ -26,27 +23,7 @@ def waterfall():
         shape = polygon([(brink[0][0], 0), *crag(*brink), (brink[-1][0], 0)], 8)
         strata = [stroke(curve(wave(280, 800, y, 7, 60)), rock.dark, 3, .2) for y in range(40, 290, 36)]
         yield [fill(shape, downward(*rock.toward(rock.dark, shade))), clipped(shape, strata)]
-    yield fill(polygon([(508, 254), (582, 254), (594, 30), (496, 30)], 10),
-               downward(DAWN.cloud, WATER.light, WATER.mid))
-    yield [stroke(line([(x, 246), (x + (x - 545) * .3, 50)]), WHITE, 3, .6,
-                  stroke_dasharray=f"{20 + x % 37} {14 + x % 23}") for x in range(517, 580, 11)]
-    yield [fill(puff(x, RIVER + 12, 36, 22, 20), WHITE, .7) for x in (500, 545, 590)]
-
-
-def birds(*spots):
-    """A far bird at each spot."""
-    return [stroke(arc(x - 7, y, 9, 40, 140) + arc(x + 7, y, 9, 40, 140), DUSK.woods, 2) for x, y in spots]
-
-
-def fir(x, y, scale):
-    """A fir, 260 high, that stands on (x, y)."""
-    def tier(half, up):
-        hem = scallops([(across, up + abs(across) * .1) for across in spaced(-half, half, 24)], .7)
-        shape = closed_by(hem, (half * .4, up + 42), (0, up + 90), (-half * .4, up + 42))
-        return soft(shape, FIR, fill(box(6, up - 20, half, up + 90), FIR.dark, .35), outline=2)
-
-    return placed(x, y, soft(box(-9, -2, 9, 60), BARK),
-                  [tier(*size) for size in ((70, 42), (59, 86), (47, 130), (34, 170))], scale=scale)
+    yield cascade(545, RIVER + 12, 254, 37)
 
 
 def log_pile(x, y, rows):
@@ -80,7 +57,7 @@ def loft():
     """The store of stakes between its two wings, and the orange drive of its trapdoor."""
     middle, (x, y) = (LOFT_LEFT + LOFT_RIGHT) / 2, TRAPDOOR_BUTTON
     yield boards(LOFT_LEFT, LOFT_FLOOR, LOFT_RIGHT, 790, BARK.toward(INK, .55), 36, 2)
-    yield [placed(middle, 0, shed(), mirrored=side) for side in (0, 1)]
+    yield placed(middle, 0, both_sides(shed()))
     yield [lit_window(305, 668), gear(345, 612, 21, ORANGE)]
     yield [wire([(x, y + 8), (812, y + 8), (812, 612)], ORANGE), gear(812, 612, 21, ORANGE), mount(x, y)]
 
@@ -117,7 +94,7 @@ def pictures():
     """The dawn, the scenery, the trapdoor's halves and a stake."""
     yield full_screen("level4bg1", sky(DAWN, 250, ((110, 690, .8), (940, 700, .7)), seed=4),
                       sunrise(480, 462), waterfall(), birds((610, 490), (650, 508), (672, 474)))
-    yield full_screen("level4bg2", woods(), loft(), gorge())
+    yield full_screen("level4bg2", woods(), loft(), gorge(), shell_sign(158, 190))
     yield Picture("slide4_1", 186, 32, trapdoor())
     yield Picture("slide4_2", 186, 32, placed(0, 0, trapdoor(), mirrored=True))
     yield Picture("woodfall4", 28, 444, stake())

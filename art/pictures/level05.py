@@ -6,7 +6,6 @@ LANDING, PIT, EXIT_ROAD, LAVA_TOP = 245, 160, 255, 62
 PIVOT, GATE_BUTTON_Y, GUIDE_Y = (465, 245), 635, 750
 CLOCKWISE_BUTTON, ANTICLOCKWISE_BUTTON = (350, 484), (418, 484)
 ROCK = Tone("#9a86a8", "#6b5a85", "#3c3358")
-LAVA = Tone(YELLOW.mid, ORANGE.dark, RED.dark)
 CRUSTS = ((330, 34), (420, 16), (500, 38), (590, 20))
 
 
@@ -44,7 +43,7 @@ def lava():
     yield glow(x, LAVA_TOP, 270, ORANGE.mid, .85)
     yield [girder((x - 30, 140), (x + 30, 140), 11, IRON),
            [girder((x + side * 44, 80), PIVOT, 15, IRON) for side in (-1, 1)]]
-    yield [wall(x - 62, 20, x + 62, 98, ROCK), water(250, 680, LAVA_TOP, tone=LAVA)]
+    yield [wall(x - 62, 20, x + 62, 98, ROCK), water(250, 680, LAVA_TOP, tone=LAVA.toward(RED.dark, .3))]
     yield [soft(puff(across, up, 22, 6, 12), RED.toward(INK, .6)) for across, up in CRUSTS]
     yield [soft(disc(across, up, radius), YELLOW) for across, up, radius in ((345, 68, 8), (366, 100, 4),
                                                                              (566, 66, 10), (584, 108, 4))]

@@ -6,7 +6,8 @@ GATE_X, PLATE_X, RAIL, STONE_Y = 550, 84, 408, 175
 TRAPDOOR_BUTTON, SPRING_BUTTON, SPRING, BUFFER_X, LAMP = (905, 490), (960, 105), (900, 210), 945, (687, 257)
 FLIGHT = [(505, 290), (420, 378), (332, 438), (235, 452), (150, 420), (118, 360), (115, 270)]
 HEDGE = LEAF.toward(DUSK.woods, .35)
-FOOTING = STONE.toward(COPPER.dark, .3)
+FOOTING = SANDSTONE.toward(COPPER.mid, .3)
+PANELLING, GLOOM = Tone("#4f9488", "#2f6468", "#1e3448"), "#33283c"
 
 
 def evening():
@@ -50,29 +51,96 @@ def handsaw(x, y):
                   solid(box(-12, -18, 15, 8, 7), RED, fill(box(-5, -8, 8, 1, 4), INK), outline=2))
 
 
-def flowerpot(x, y, scale=1):
-    """A clay pot with a seedling, standing on (x, y)."""
-    return placed(x, y, flower(0, 22, .9, PURPLE),
-                  solid(polygon([(-10, 0), (10, 0), (14, 22), (-14, 22)]), COPPER, outline=2),
-                  solid(box(-17, 20, 17, 28, 2), COPPER, outline=2), scale=scale)
+def jar(x, y, tone):
+    """A corked jar with a label, standing on (x, y)."""
+    top = y + chance(x, y).uniform(22, 34)
+    return [soft(box(x - 6, top - 2, x + 6, top + 7, 2), HEMP),
+            soft(box(x - 11, y, x + 11, top, 6), tone, fill(disc(x, y + 12, 6, 5), CREAM.light))]
+
+
+def book(x, y, tone):
+    """A book that stands on (x, y)."""
+    return soft(box(x - 6, y, x + 6, y + chance(x, y).uniform(28, 42), 2), tone,
+                stroke(box(x - 9, y + 7, x + 9, y + 22), BRASS.light, 1.6))
+
+
+def shelf(left, right, y, thing, step):
+    """A wall shelf with a row of thing(x, y, tone) on it."""
+    yield [bracket(left + 14, y - 8, 18), bracket(right - 14, y - 8, -18)]
+    for index, x in enumerate(spaced(left + 16, right - 16, step)):
+        yield thing(x, y, FESTIVE[(index + y) % len(FESTIVE)])
+    yield plank(left, right, y, 10, WEATHERED)
+
+
+def cat(x, y):
+    """A ginger cat asleep on (x, y)."""
+    stripes = stroke("".join(line([(at, 32), (at - 3, 18)]) for at in (-16, -6, 4)), ORANGE.dark, 3.4)
+    ears = polygon([(11, 20), (12, 38), (24, 26), (36, 38), (38, 20)], 2)
+    return placed(x, y, soft(disc(-4, 15, 29, 16), ORANGE, stripes), soft(ears, ORANGE),
+                  soft(disc(24, 15, 16, 14), ORANGE), fill(disc(24, 11, 2.2, 1.6), RED.dark),
+                  stroke(arc(17, 18, 4, 200, 340) + arc(31, 18, 4, 200, 340), INK, 1.5),
+                  cord(curve([(-29, 8), (-36, -6), (-30, -22), (-35, -34)]), ORANGE, 6, 1.2))
+
+
+def stove(x, y):
+    """A pot-bellied stove on (x, y), with its fire alight and its kettle on."""
+    door = archway(0, 26, 72, 21)
+    kettle = [stroke(arc(-10, 112, 11, 0, 180) + line([(-22, 104), (-32, 114)]), COPPER.light, 3.4),
+              soft(disc(-10, 106, 15, 11), COPPER)]
+    return placed(x, y, cord(line([(20, 90), (20, 136), (44, 136)], 12), IRON, 14),
+                  [girder((side * 28, -4), (side * 22, 20), 9, IRON) for side in (-1, 1)], kettle,
+                  solid(box(-37, 12, 37, 92, 20), IRON), girder((-38, 92), (38, 92), 9, IRON),
+                  solid(door, RED.dark, [flame(at, 28, 38 - abs(at)) for at in (-11, 11, 0)], outline=2.4),
+                  glow(0, 46, 80, ORANGE.mid, .45))
+
+
+def cuckoo_clock(x, y):
+    """A clock centred on (x, y), with its weights."""
+    case = polygon([(-26, -28), (26, -28), (26, 22), (0, 46), (-26, 22)])
+    weights = [[stroke(line([(at, -28), (at, low)]), BRASS.mid, 1.6), soft(disc(at, low, 5, 11), BRASS)]
+               for at, low in ((-10, -58), (10, -76))]
+    return placed(x, y, weights, soft(case, WOOD), cord(line([(-34, 17), (0, 49), (34, 17)]), RED, 7, 1.4),
+                  soft(disc(0, -4, 18), CREAM), stroke(line([(0, 9), (0, -4), (8, -9)]), INK, 2),
+                  fill(disc(0, 27, 5.5), INK))
+
+
+def workbench():
+    """The bench under its tools."""
+    yield [boards(205, 250, 390, 354, WEATHERED, 35, 6), hammer(240, 330), handsaw(290, 336),
+           gear(348, 320, 22), gear(356, 280, 16, STEEL)]
+    yield [post(x, CELLAR_FLOOR - 6, 160) for x in (196, 392)]
+    yield [boards(206, 108, 382, 152, RED.toward(BARK.mid, .4), rounding=3), rivet(255, 130, 4),
+           rivet(333, 130, 4), plank(176, 412, 168, 18), cat(240, 168)]
+    yield [posy(372, 194, PINK), pot(372, 168, .6), jar(312, 168, TEAL)]
 
 
 def furniture():
-    """The workbench under its tools, and the props of the ramp."""
-    yield [boards(215, 236, 400, 340, WEATHERED, 35, 6), hammer(250, 316), handsaw(300, 322),
-           gear(358, 306, 22), gear(366, 266, 16, STEEL)]
-    yield [post(x, CELLAR_FLOOR - 6, 160) for x in (222, 408)]
-    yield [boards(232, 112, 398, 152, WEATHERED, rounding=3), rivet(280, 132, 4), rivet(350, 132, 4),
-           plank(198, 432, 168, 18), flowerpot(236, 168), flowerpot(276, 168, .8), flowerpot(398, 168, .9)]
+    """All that stands or hangs behind the contraption, clear of the stone's way."""
+    yield tinted(GLOOM, .14, workbench(), stove(468, CELLAR_FLOOR), cuckoo_clock(756, 320),
+                 shelf(535, 665, 412, book, 13), shelf(560, 665, 336, jar, 25),
+                 shelf(884, 1002, 336, jar, 28), shelf(884, 1002, 262, book, 13))
     yield [beam((535, 100), (620, 170), 12, WEATHERED), post(535, CELLAR_FLOOR - 6, 225),
            post(620, CELLAR_FLOOR - 6, 176)]
+    yield [garland((left, CEILING - 12), (left + 220, CEILING - 12), 12, bulb) for left in (36, 256, 476)]
+    yield [lantern(72, CEILING - 10, 40, .8), lantern(478, CEILING - 10, 36, .9)]
+
+
+def back_wall():
+    """Green boards over a brick dado, in pools of lamplight."""
+    yield fill(box(0, 0, WIDTH, CEILING + 20), downward(PANELLING.dark, PANELLING.mid, PANELLING.mid))
+    for x in range(0, WIDTH, 48):
+        yield [fill(box(x, 0, x + 48, CEILING), PANELLING.light, chance(x).uniform(0, .22)),
+               stroke(line([(x, 0), (x, CEILING)]), PANELLING.dark, 2, .6)]
+    yield tinted(GLOOM, .56, wall(-20, 40, 1044, 216, CLAY), plank(-20, 1044, 226, 12))
+    yield [glow(x, y, radius, ORANGE.light, .5)
+           for x, y, radius in ((72, 440, 170), (478, 440, 200), (LAMP[0], 340, 230), (440, 150, 250))]
 
 
 def cellar():
-    """The back wall, on which somebody has chalked the stone's flight."""
-    plan = [stroke(curve(FLIGHT), WORKSHOP.dark, 5, .8, stroke_dasharray="3 15"),
-            placed(*FLIGHT[-1], fill(ARROW, WORKSHOP.dark), angle=-90)]
-    return clipped(box(0, 0, WIDTH, CEILING + 20), workshop(()), plan, tinted(WORKSHOP.mid, .35, furniture()))
+    """The workshop, on whose wall somebody has chalked the stone's flight."""
+    plan = [stroke(curve(FLIGHT), CREAM.light, 5, .9, stroke_dasharray="3 15"),
+            placed(*FLIGHT[-1], fill(ARROW, CREAM.light), angle=-90)]
+    return clipped(box(0, 0, WIDTH, CEILING + 20), back_wall(), plan, furniture())
 
 
 def shell():
@@ -95,8 +163,8 @@ def gate_drive():
 
 def contraption():
     """The trapdoor's rails and the spring's buffer, each wired to its button."""
-    yield [girder((x, RAIL), (x, CEILING - 6), 10, IRON) for x in (716, 972)]
-    yield [girder((left, RAIL), (right, RAIL), 13, IRON) for left, right in ((706, 798), (880, 1012))]
+    yield [girder((x, RAIL), (x, CEILING - 6), 10) for x in (716, 972)]
+    yield [girder((left, RAIL), (right, RAIL), 13) for left, right in ((706, 798), (880, 1012))]
     yield [wire([TRAPDOOR_BUTTON, (952, 490), (952, 450)], GREEN), gear(956, 450, 18, GREEN),
            mount(*TRAPDOOR_BUTTON, 56)]
     yield [wire([SPRING_BUTTON, (1012, 105), (1012, 170)], RED),
@@ -126,8 +194,8 @@ def ramp_board():
 
 
 def round_stone():
-    """A ball of granite, darker than the wall that it flies past."""
-    granite = STONE.toward(IRON.mid, .5)
+    """A ball of granite, paler than the wall that it flies past."""
+    granite = STONE.toward(STEEL.mid, .3)
     cracks = line([(4, 29), (8, 16), (2, 9), (7, 2)]) + line([(-29, -6), (-17, -9), (-12, -18)])
     return solid(disc(0, 0, 28.5), domed(*granite), stroke(cracks, INK, 1.5, .6),
                  [fill(disc(x, y, luck.uniform(1, 3)), granite.dark, .7)

@@ -3,10 +3,9 @@ from kit import *
 
 UPPER, LOWER, SILL, FLOOR = 455, 255, 260, 62
 GAP_LEFT, GAP_RIGHT, GUIDE_X = 106, 212, 555
-TURNTABLE, TURN_BUTTON, SLIDER = (896, 423), (896, 358), (305, 240)
+TURNTABLE, TURN_BUTTON = (896, 423), (896, 358)
 GLASS = Tone("#f4fbd9", "#bfeedb", "#7fd3cf")
 FRAME = Tone(WHITE, "#eef7ee", "#8fbdb0")
-CLAY = Tone("#f7b184", "#dd7c4e", "#a84c32")
 PAINTED = TEAL.toward(CREAM.mid, .4)
 
 
@@ -52,17 +51,19 @@ def glazing():
                  wall(-20, FLOOR - 10, WIDTH + 20, 134, CLAY))
 
 
-def pot(x, y, scale=1, tone=CLAY):
-    """A flowerpot, 52 high, that stands on (x, y)."""
-    band = stroke(line([(across, 18 + across % 12) for across in range(-30, 31, 6)]), CREAM.mid, 2, .8)
-    return placed(x, y, solid(polygon([(-19, 0), (19, 0), (26, 42), (-26, 42)], 4), tone, band, outline=2.2),
-                  solid(box(-30, 39, 30, 52, 4), tone, outline=2.2), scale=scale)
+def tiled_floor():
+    """A chequered floor that recedes from the screen's bottom edge, where a fallen snail lands."""
+    def corner(column, y):
+        return WIDTH / 2 + column * (84 - y * .3), y
 
-
-def posy(x, y, tone):
-    """Flowers that fan out from (x, y)."""
-    return [[leaf(x, y, 38, angle) for angle in (20, 55, 125, 160)],
-            [placed(x, y, flower(0, 0, 1.35, tone), angle=lean) for lean in (32, -32, 0)]]
+    rows = 0, 27, 49, 67, FLOOR + 20
+    tiles = "".join(polygon([corner(column, near), corner(column + 1, near), corner(column + 1, far),
+                             corner(column, far)])
+                    for row, (near, far) in enumerate(zip(rows, rows[1:]))
+                    for column in range(row % 2 - 10, 10, 2))
+    return [fill(box(0, 0, WIDTH, rows[-1]), downward(CREAM.light, CREAM.dark)),
+            fill(tiles, downward((TEAL.mid, .25), (TEAL.dark, .6))),
+            [fill(disc(x, FLOOR, 30, 5), TEAL.dark, .3) for x in (162, 262, 520, 690, 790, 878, 992)]]
 
 
 def basket(x, y, tone):
@@ -94,7 +95,7 @@ def flytrap(x, y):
     yield [cord(curve([(x, FLOOR), (x - 6, y - 20), (x, y)]), LEAF, 9),
            [leaf(x, FLOOR + 20, 58, angle) for angle in (12, 168)]]
     yield fill(polygon([(x, y), (x + 40, y + 56), (x, y + 44), (x - 40, y + 56)], 8), downward(RED.dark, INK))
-    yield [placed(x, y, placed(0, 0, jaw, angle=-36), mirrored=side) for side in (False, True)]
+    yield placed(x, y, both_sides(placed(0, 0, jaw, angle=-36)))
 
 
 def staging():
@@ -130,9 +131,8 @@ def shelves():
 
 def pictures():
     """The glasshouse, the turntable's two frames, and the drawer that bridges the gap."""
-    yield full_screen("level7_bg", glazing(), basket(90, 630, PINK), basket(270, 560, YELLOW),
+    yield full_screen("level7_bg", glazing(), tiled_floor(), basket(90, 630, PINK), basket(270, 560, YELLOW),
                       basket(880, 660, PURPLE), staging(), potted_plants(), flytrap(162, 136), shelves(),
-                      wall(-20, -20, WIDTH + 20, FLOOR, STONE.toward(TEAL.dark, .25)),
                       butterfly(350, 400, BLUE, 20), butterfly(660, 660, PINK, -25))
     for frame in (0, 1):
         yield Picture(f"rotateplateform{frame + 1}", 126, 72, turntable(TURNTABLE[0], UPPER + 1, frame=frame),

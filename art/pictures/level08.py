@@ -9,18 +9,10 @@ CHALK = Tone("#f6f0e2", "#d3cabd", "#948b92")
 SPRAY = "#d8f1f7"
 
 
-def gull(x, y, scale=1):
+def gull(x, y, scale):
     """A bird on the wing."""
     wings = curve([(-22, 2), (-11, 9), (0, 0)]) + curve([(0, 0), (11, 10), (23, 5)])
     return placed(x, y, stroke(wings, STEEL.dark, 5.5), stroke(wings, WHITE, 3.2), scale=scale)
-
-
-def yacht(x, y, scale, tone):
-    """A boat far out."""
-    return placed(x, y, fill(polygon([(-2, 11), (-2, 66), (-30, 11)], 2), WHITE),
-                  fill(polygon([(2, 11), (2, 56), (24, 11)], 2), tone.light),
-                  fill(polygon([(-30, 8), (30, 8), (20, -3), (-23, -3)], 3), tone.mid),
-                  stroke(line([(-40, -4), (34, -4)]), WHITE, 2, .7), scale=scale)
 
 
 def sea():
@@ -79,10 +71,7 @@ def lifebuoy(x, y):
 
 def terrace():
     """The lighthouse's platform, on an arcade that stands behind the beach."""
-    foot = BEACH - 9
-    outline = [(450, foot), (450, 350), (760, 350), (760, foot)]
-    for x in (676, 534):
-        outline += [(x + 52, foot), *(polar(x, 266, 52, turn) for turn in spaced(0, 180, 15)), (x - 52, foot)]
+    outline = arched(450, BEACH - 9, 760, 350, ((534, 52), (676, 52)), 318)
     yield [tinted(SPRAY, .45, masonry(outline, CHALK)), wall(TERRACE_EDGE, 332, 780, TERRACE, CHALK)]
 
 
@@ -125,7 +114,7 @@ def crab(x, y):
                  + line([(14, 2), (27, 8), (28, 16)], 5) + line([(6, 8), (7, 17)]), RED, 2.6, 1.2),
             soft(closed_by(arc(28, 22, 9, 115, 425), (28, 21)), RED),
             soft(disc(7, 19, 4.5), DAISY), fill(disc(6.5, 19, 2), INK)]
-    return placed(x, y, side, placed(0, 0, side, mirrored=True), soft(disc(0, 0, 20, 13), RED),
+    return placed(x, y, both_sides(side), soft(disc(0, 0, 20, 13), RED),
                   stroke(arc(0, 4, 7, 215, 325), INK, 1.6))
 
 

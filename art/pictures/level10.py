@@ -37,7 +37,7 @@ def desert():
     """A hot sky over buttes, dunes and the depths of the canyon."""
     yield fill(box(0, 0, WIDTH, HEIGHT),
                ramp((0, HEIGHT), (0, 300), "#4fbfd0", "#a8dfd2", "#ffedb8", "#ffcf8f"))
-    yield [glow(610, 600, 260), fill(disc(610, 600, 52), "#fffbe0"), faded(.6, cloud(70, 560, .7, AUTUMN))]
+    yield [pale_sun(610, 600, 52), faded(.6, cloud(70, 560, .7, AUTUMN))]
     yield [butte(*rock)
            for rock in ((470, 30, 500, .68), (980, 90, 540, .62), (690, 56, 450, .45), (70, 80, 480, .5))]
     yield skyline(wave(-150, 1170, 290, 22, 160), -99, DUNE.mid, REDROCK.mid, DEPTHS, DEPTHS, rounding=80)
@@ -65,20 +65,12 @@ def spark(x, y, scale):
     return glyph(x, y, BOLT, RED, scale, colour=YELLOW.mid)
 
 
-def battery():
-    """A fat red cell that fills 50 x 75."""
-    return [solid(box(-10, 26, 10, 36, 3), STEEL, outline=2.4, bevel=1),
-            solid(box(-23.5, -36, 23.5, 30, 6),
-                  ramp((-24, 0), (24, 0), RED.light, RED.mid, RED.mid, RED.dark),
-                  fill(box(-25, 18, 25, 31), BRASS.mid), fill(box(-25, -37, 25, -28), IRON.mid)),
-            spark(0, -4, 1.15)]
-
-
 def socket():
     """The pit: an empty bay that shows the battery which it lacks, under an arrow."""
     x, y = 474, SOCKET + 26
     yield plate(SOCKET_LEFT - 9, SOCKET - 9, SOCKET_RIGHT - 4, 262, IRON.toward(DEPTHS, .35))
-    yield [glow(x, y + 6, 70, YELLOW.mid, .3), faded(.55, placed(x, y, battery(), angle=-90)),
+    yield [glow(x, y + 6, 70, YELLOW.mid, .3),
+           faded(.55, placed(x, y, battery(RED, bolt=YELLOW.mid), scale=.93)),
            ghost(box(x - 40, y - 24, x + 40, y + 27, 7), YELLOW.light)]
     yield [glyph(x, 222, ARROW, ORANGE, 1.2, angle=-90, colour=YELLOW.mid), spark(543, y + 6, 1.4)]
 
@@ -145,6 +137,6 @@ def pictures():
                   [solid(box(-10.5, y, 10.5, y + 12, 2), BLUE, outline=2) for y in (34, ARM - 38)],
                   at=(0, ARM / 2))
     yield Picture("layer1", 60, 24, girder((-28.5, 0), (28.5, 0), 20, BLUE))
-    yield Picture("red_btry1", 50, 75, battery())
+    yield Picture("red_btry1", 50, 75, placed(0, 0, battery(RED, 90, YELLOW.mid), scale=.93))
     # Drawn off centre, so that the battery beside it stays clear.
     yield Picture("bluebtn_v", 68, 68, button(-7, 0, BLUE, ARROW, 54, angle=-90))

@@ -5,7 +5,6 @@ PATH, LAKE, RAIL, JIB, MAST_X, CLAW_X = 134, 52, 271, 690, 246, 380
 GRATE_LEFT, GRATE_RIGHT = 486, 866
 SPOUTS, SPOUT_Y = (512, 530, 555, 600, 660, 700, 780, 840), 640
 BASALT = Tone("#857291", "#57486a", "#302742")
-LAVA = Tone("#fff08a", "#ff9426", "#dc3a20")
 JADE = Tone("#b5e6c0", "#6cb79a", "#3b7a72")
 ASH = "#c9808a"
 JAW = ((2, 9), (14, 2), (13, -8), (3, -16), (8, -6), (8, -1), (2, 2))
@@ -122,7 +121,7 @@ def idol():
                   stroke(box(-6, -9, 6, 30) + line([(-20, 8), (20, 8)]), INK, 1.5), outline=2, bevel=0)
     bands = [stroke(line([(x, y + x % 14) for x in range(-28, 29, 7)]), JADE.dark, 2.5)
              for y in (84, -26, -90)]
-    coil_of_shell = curve([polar(0, -53, 1 + angle / 55, angle) for angle in range(0, 900, 40)])
+    coil_of_shell = spiral(0, -53, 55, 900)
     return [[slab(x, -113, x + 19, -90, JADE) for x in (-24, 5)],
             solid(box(-25, -102, 25, 100, 8), JADE, bands, stroke(coil_of_shell, JADE.dark, 2.5)),
             eyes, mouth, stroke(line([(-20, 71), (0, 62), (20, 71)]), INK, 4),

@@ -1,30 +1,25 @@
 """Level 12: at dusk, the sails of two mills in a lake carry the snail to the mouth of a great horn."""
 from kit import *
 
-PATH, CLIFF, LAKE, SUN_X = 457, 200, 112, 527
+PATH, CLIFF, LAKE, SHORE, SUN_X = 457, 200, 112, 196, 527
 SLOPE = (815, 259), (1045, 161)
 HUBS, BUTTONS = ((375, 453), (678, 453)), ((434, 203), (605, 203))
 MOUTH, MOUTH_TILT = (950, 283), 33
 HORN_CORNER, HORN_SIZE, HORN_STRETCH = (862, 345), (164, 170), 1.2
 TWILIGHT, AFTERGLOW = DUSK.sky[0], "#ffe0a0"
 DUSK_GRASS, DUSK_SOIL, DUSK_LEAF = (tone.toward(TWILIGHT, .26) for tone in (GRASS, SOIL, LEAF))
+SLATES = TEAL.toward(TWILIGHT, .3)
 DUSK_WATER = Tone("#ffc7a0", "#9a6aac", "#41407f")
-PRESSING_HAND = polygon([(-7, 15), (-1, 15), (-1, 3), (13, 0), (12, -9), (9, -15), (-4, -15), (-14, -4),
-                         (-11, 0), (-7, -3)], 3)
 
 
 def mill(x, y):
     """A tapering tower under a tiled cap, with its axle at (x, y)."""
     tower = polygon([(x - 112, 60), (x - 44, y - 14), (x + 44, y - 14), (x + 112, 60)])
     cap = curve([(x - 58, y - 22), (x - 46, y + 32), (x, y + 68), (x + 46, y + 32), (x + 58, y - 22)]) + "Z"
-    tiles = "".join(scallops([(across + row % 2 * 9, y + row * 15) for across in range(x - 72, x + 73, 18)])
-                    for row in range(5))
-    roundness = ramp((x - 90, 0), (x + 100, 0), (SUNLIGHT, .3), (SUNLIGHT, 0), (TWILIGHT, .55))
-    yield [clipped(tower, wall(x - 120, 50, x + 120, y, STONE.toward(CREAM.mid, .45))),
-           fill(tower, roundness), stroke(tower, INK, 2)]
-    yield [stroke(line([(x, y + 60), (x, y + 104)]), INK, 2.5),
-           soft(polygon([(x, y + 104), (x + 32, y + 95), (x, y + 86)]), ORANGE)]
-    yield soft(cap, RED.toward(BARK.mid, .35), stroke(tiles, RED.dark, 2), outline=2.4)
+    roundness = ramp((x - 90, 0), (x + 100, 0), (AFTERGLOW, .3), (AFTERGLOW, 0), (TWILIGHT, .55))
+    yield [clipped(tower, wall(x - 120, 50, x + 120, 270, CLAY), boards(x - 120, 268, x + 120, y, CREAM, 20),
+                   plank(x - 120, x + 120, 276, 14, SLATES)), fill(tower, roundness), stroke(tower, INK, 2)]
+    yield [pennant(x, y + 72), soft(cap, SLATES, roof_tiles(x, y - 22, SLATES), outline=2.4)]
 
 
 def brake(hub, knob):
@@ -35,23 +30,66 @@ def brake(hub, knob):
     yield [wire([knob, (x + side * 30, button_y + 62), (x + side * 30, y - 40), hub], ORANGE), mount(*knob)]
     yield [boards(sign_x - 40, button_y - 24, sign_x + 40, button_y + 24, CREAM, rounding=8),
            glyph(sign_x - 14, button_y, PRESSING_HAND, BARK),
-           glyph(sign_x + 14, button_y, box(-8, -11, -2, 11, 2) + box(3, -11, 9, 11, 2), ORANGE,
-                 colour=ORANGE.mid)]
+           glyph(sign_x + 14, button_y, PAUSE, ORANGE, colour=ORANGE.mid)]
+
+
+def sky_lantern(x, y, scale):
+    """A paper lantern that drifts up from the village."""
+    paper = polygon([(-8, -14), (8, -14), (14, 16), (-14, 16)], 7)
+    return placed(x, y, glow(0, 0, 44, LAMPLIGHT, .55), fill(paper, downward(*ORANGE[::-1], CREAM.light)),
+                  scale=scale, angle=chance(x).uniform(-12, 12))
 
 
 def sunset():
-    """The low sun between the mills, and birds on their way home."""
-    wings = line([(-9, 2), (-4, 4), (0, 0), (4, 4), (9, 2)], 3)
+    """The low sun between the mills, lanterns on the evening air, and birds on their way home."""
     yield [glow(SUN_X, 400, 230, AFTERGLOW, .85),
            fill(disc(SUN_X, 400, 50), downward(CREAM.light, AFTERGLOW))]
-    yield [placed(*spot, stroke(wings, TWILIGHT, 2))
-           for spot in ((820, 605), (850, 624), (872, 598), (905, 632))]
+    yield [sky_lantern(*place) for place in ((452, 700, .9), (520, 632, .6), (770, 716, .7), (858, 650, 1.2),
+                                             (950, 716, .8), (985, 600, .6), (872, 560, .5), (228, 724, .6))]
+    yield birds((880, 440), (912, 458), (940, 432))
+
+
+def cottage(x, y):
+    """A house on the far shore, with its lamp lit."""
+    top = y + chance(x).uniform(18, 32)
+    return [fill(box(x - 14, y, x + 14, top), mix(CREAM.dark, DUSK.mountain, .45)),
+            fill(polygon([(x - 19, top), (x + 19, top), (x, top + 18)], 2), mix(RED.dark, TWILIGHT, .4)),
+            lit_window(x, y + 11, .27), stroke(line([(x, y - 8), (x, y - 34)]), LAMPLIGHT, 9, .5,
+                                               stroke_dasharray="2 5", stroke_linecap="butt")]
+
+
+def far_shore():
+    """The village across the lake, and a boat that makes for it."""
+    yield fill(box(0, 0, WIDTH, SHORE), downward(DUSK_WATER.light, RED.light, *DUSK_WATER[1:]))
+    yield [cottage(x, SHORE) for x in (200, 234, 268, 494, 528, 560, 780, 812)]
+    yield tinted(TWILIGHT, .2, yacht(SUN_X, 126, .55, RED))
+
+
+def duck(x, y, scale, tone):
+    """A duck that paddles to the right."""
+    body = curve([(-24, 16), (-8, 13), (12, 13), (18, 4), (10, -3), (-14, -2)], closed=True)
+    return placed(x, y, stroke(disc(-2, -1, 30, 4), AFTERGLOW, 1.6, .6), soft(body, tone),
+                  soft(polygon([(19, 25), (32, 20), (19, 17)], 2), ORANGE), soft(disc(13, 22, 9), tone),
+                  fill(disc(16, 24, 1.6), INK), stroke(arc(-3, 14, 10, 215, 320), tone.dark, 1.6),
+                  scale=scale)
+
+
+def pond_life():
+    """A duck with her brood, water lilies, and a burrow's lit window in the bank."""
+    yield [duck(420, 56, 1.15, DAISY), [duck(x, 52, .55, YELLOW) for x in (366, 332, 298)]]
+    for x, y in ((630, 66), (690, 34), (752, 70)):
+        yield [soft(disc(x, y, 27, 8), DUSK_LEAF), blossom(x + 3, y + 8, 11, PINK)]
+    yield [stroke(archway(78, 170, 246, 28), DUSK_SOIL.dark, 12),
+           soft(archway(78, 170, 246, 28), SLATES, lit_window(78, 218, .55), rivet(95, 196), outline=2.4),
+           mushroom(30, 168, .9), mushroom(128, 168, .7, ORANGE), lantern(130, 262, 6, .55),
+           tinted(TWILIGHT, .25, coping(14, 146, 170, 12, SANDSTONE))]
 
 
 def mills():
     """Both mills, paler than the sails and the buttons that they carry."""
     for (x, y), knob in zip(HUBS, BUTTONS):
-        yield [tinted(DUSK.mountain, .34, mill(x, y)), lit_window(x, y - 130), brake((x, y), knob)]
+        yield [tinted(DUSK.mountain, .24, mill(x, y)), lit_window(x, y - 116), brake((x, y), knob),
+               bush(x, y - 150, .36, DUSK_LEAF, PINK), plank(x - 25, x + 25, y - 147, 10, WEATHERED)]
 
 
 def greenery():
@@ -59,7 +97,7 @@ def greenery():
     yield tinted(TWILIGHT, .38, tree(72, PATH, 1.05), bush(150, PATH, .5, bloom=PINK))
     yield tinted(TWILIGHT, .2, meadow(85, CLIFF - 8, PATH), sign(846, 312, ARROW, GREEN, foot=236, angle=-30),
                  [tuft(*between(*SLOPE, share)) for share in (.04, .12, .2)])
-    yield [lantern(150, 606, 8, .7), reeds(238, LAKE - 6), reeds(SUN_X, LAKE - 20, .7)]
+    yield [lantern(150, 606, 8, .7), reeds(238, LAKE - 6), reeds(796, LAKE - 20, .7)]
 
 
 def banks():
@@ -99,21 +137,22 @@ def horn_bell():
 
 
 def sail():
-    """A spar with a lattice of red and white canvas along both arms."""
-    panes = "".join(box(x, -9, x + 18, 9) for x in range(58, 149, 36))
-    laths = "".join(line([(x, -9), (x, 9)]) for x in range(49, 149, 9)) + line([(40, 0), (148, 0)])
-    arm = solid(box(40, -8.6, 147.6, 8.6, 3), CREAM, fill(panes, RED.mid), stroke(laths, BARK.dark, 1.3, .6),
-                outline=2.6)
-    return [beam((-147.5, 0), (147.5, 0), 17), arm, placed(0, 0, arm, mirrored=True)]
+    """A stout spar with an iron-strapped lattice of laths over canvas along both arms."""
+    laths = "".join(line([(x, -9), (x, 9)]) for x in spaced(52, 146, 13))
+    arm = [solid(box(50, -8.6, 147.6, 8.6, 2), CREAM, stroke(laths, BARK.mid, 3),
+                 stroke(box(52, -6.5, 146, 6.5) + line([(50, 0), (148, 0)]), WOOD.dark, 3.4), outline=2.4,
+                 bevel=0), girder((44, -8.6), (44, 8.6), 8, IRON)]
+    return [beam((-147.5, 0), (147.5, 0), 17), both_sides(arm)]
 
 
 def pictures():
     """The scenery in three layers, a sail, its hub and the exit."""
     (left, top), (width, height) = HORN_CORNER, HORN_SIZE
-    clouds = (300, 640, .8), (640, 680, .6), (930, 490, .9)
-    yield full_screen("level12bg1", sky(DUSK, 215, clouds, 12), sunset(), mills())
+    clouds = (300, 640, .8), (640, 680, .6), (950, 490, .8)
+    yield full_screen("level12bg1", sky(DUSK._replace(starry=True), 235, clouds, 12), sunset(), far_shore(),
+                      mills())
     yield full_screen("grass12", greenery())
-    yield full_screen("level12bg2", banks(), horn_throat())
+    yield full_screen("level12bg2", banks(), pond_life(), horn_throat())
     yield Picture("wood12", 298, 20, sail())
     yield Picture("wood_up12", 44, 44, gear(0, 0, 20, ORANGE))
     # The game stretches the horn downward from its upper left corner, so it is drawn squat.

@@ -81,7 +81,7 @@ def banks():
 
 def lift():
     """A timber tower with a ladder up its middle and a toothed rack down its side; the origin is its deck."""
-    yield [solid(box(-66, y, -54, y + 9, 2), STEEL, outline=2, bevel=1) for y in range(-742, -30, 17)]
+    yield rack(-66, -742, -30, 17)
     yield tinted(INK, .4, boards(-50, -760, 50, -10, WEATHERED, 60, 0))
     yield [beam((-50, y), (52, y), 13) for y in range(-742, -30, 36)]
     yield [post(x, -760, -10) for x in (-48, 53)]

@@ -4,32 +4,27 @@ from kit import *
 PATH, BATTLEMENT, VAULT, MOAT = 100, 480, 223, 52
 CASTLE_X, HINGE = 755, (754, 452)
 LIFT_BUTTON, BRIDGE_BUTTON = (137, 43), (874, 445)
-MIDNIGHT = NIGHT.sky[1]
 MOONLIT_STONE = STONE.toward("#5f74c0", .42)
 NIGHT_GRASS, NIGHT_SOIL = GRASS.toward("#2a6a96", .45), SOIL.toward(MIDNIGHT, .42)
-SWIRL = curve([polar(0, 0, 1 + angle / 55, angle) for angle in range(0, 800, 30)])
 
 
 def bat(x, y, scale):
     """A bat on the wing."""
     wing = closed_by(scallops([(26, 6), (17, -1), (9, -4), (0, -6)], .8), (0, 6), (3, 9), (4, 3), (13, 12))
-    return [placed(x, y, fill(wing, NIGHT.sky[0]), scale=scale, angle=14, mirrored=side) for side in (0, 1)]
+    return placed(x, y, both_sides(fill(wing, NIGHT.sky[0])), scale=scale, angle=14)
 
 
 def spire(x, top, half):
     """A far tower of the castle, under a pointed roof that starts at the height `top`."""
-    roof = polygon([(x - half - 12, top), (x + half + 12, top), (x, top + half * 2.5)], 4)
-    slates = "".join(scallops([(at + row % 2 * 7, top + row * 13) for at in range(x - 70, x + 71, 14)])
-                     for row in range(1, 8))
     return [tinted(MIDNIGHT, .55, wall(x - half, BATTLEMENT - 10, x + half, top + 4, MOONLIT_STONE),
-                   solid(roof, PURPLE, stroke(slates, INK, 1.6, .6), outline=2)),
+                   pointed_roof(x, top, half, PURPLE)),
             lit_window(x, top - 42, .75)]
 
 
 def portal_sign(x, y):
     """The glowing mark on both ends of the pipe that leads back down."""
     return [glow(x, y, 60, PURPLE.light, .7), solid(disc(x, y, 21), PURPLE),
-            placed(x, y, stroke(SWIRL, WHITE, 2.6))]
+            placed(x, y, stroke(spiral(0, 0, 55, 800), WHITE, 2.6))]
 
 
 def return_pipe():
@@ -49,7 +44,7 @@ def castle():
     yield tinted(MIDNIGHT, .42, [wall(x, BATTLEMENT - 6, x + 30, BATTLEMENT + 30, MOONLIT_STONE)
                                  for x in range(782, WIDTH, 50)])
     yield [tinted(MIDNIGHT, .62, wall(CASTLE_X + 14, MOAT, 1044, VAULT + 6, MOONLIT_STONE)),
-           glow(905, 165, 110, "#ffe28a", .55), sign(886, 178, ARROW, GREEN)]
+           glow(905, 165, 110, LAMPLIGHT, .55), sign(886, 178, ARROW, GREEN)]
     yield [wall(CASTLE_X, VAULT, 1044, BATTLEMENT - 10, MOONLIT_STONE),
            [slab(x, VAULT, x + 48, VAULT + 22, MOONLIT_STONE) for x in range(CASTLE_X - 1, WIDTH, 48)]]
     yield [vine((768, 250), (780, 320), (770, 400), tone=NIGHT_GRASS),
@@ -72,15 +67,13 @@ def near_bank():
 
 def moat():
     """Black water with iron stakes in it."""
-    for x in spaced(536, 652, 29):
-        tip = x, chance(x).uniform(80, 96)
-        yield solid(polygon([(x - 17, 20), tip, (x + 17, 20)], 1), STEEL, outline=2)
+    yield [spike(x, 20, 17, chance(x).uniform(60, 76), STEEL) for x in spaced(536, 652, 29)]
     yield water(220, 800, MOAT, tone=WATER.toward(MIDNIGHT, .55))
 
 
 def turret():
     """The rising tower, with a toothed rack down its side; the origin is its deck."""
-    yield [solid(box(-139, y, -124, y + 10, 2), STEEL, outline=2, bevel=1) for y in range(-862, -30, 19)]
+    yield rack(-139, -862, -30, 19)
     yield wall(-128, -880, 128, -12, MOONLIT_STONE)
     yield [slab(x - 11, -40, x + 11, -14, MOONLIT_STONE) for x in spaced(-112, 112, 45)]
     yield [solid(polygon([(-28, -16), (28, -16), (28, -98), (0, -84), (-28, -98)], 2), BLUE),

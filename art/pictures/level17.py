@@ -5,15 +5,9 @@ PATH, MOUTH_Y, RACK = 130, 455, 400
 LID_X, SLIDER, HOUSING, HOLD_BUTTON = 230, (687, RACK), (945, 365), (915, 327)
 CAVERN = Tone("#a4475a", "#45244c", "#1a1028")
 BASALT, CINDER = Tone("#a08a98", "#746078", "#483850"), Tone("#6f4a58", "#4c3044", "#2a1a2c")
-LAVA = Tone("#fff09a", "#ffa02e", "#e8481c")
 SCALES = Tone("#9be07a", "#46a566", "#1f5f52")
 # Each head's place, the way its neck bends, and the colour of its frill.
 HEADS = ((283, 1, ORANGE), (520, .3, RED), (750, -1, PURPLE))
-
-
-def both_sides(*parts):
-    """Parts and their mirror image."""
-    return [placed(0, 0, parts, mirrored=side) for side in (0, 1)]
 
 
 def symmetric(half):
@@ -129,12 +123,6 @@ def shield():
     yield solid(box(right - 9, RACK - 3, 1030, RACK + 3), BLUE, outline=2, bevel=1)
     yield [plank(left + 4, right - 4, RACK + 20, 24), girder((left, RACK + 27), (right, RACK + 27), 18, BLUE)]
     yield [pulley(x, RACK - 4, 12, STEEL) for x in (left + 34, right - 34)]
-
-
-def hold_sign(x, y):
-    """A board centred on (x, y) that says to keep a button pressed."""
-    return [solid(box(x - 46, y - 18, x + 46, y + 18, 8), CREAM),
-            glyph(x - 29, y, PRESSING_HAND, BARK, .8), label(x + 14, y, "HOLD", 18)]
 
 
 def winch():

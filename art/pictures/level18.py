@@ -5,7 +5,6 @@ START, TERRACE, GALLERY, CANAL = 205, 200, 429, 62
 TURNTABLE, TURN_BUTTON, LIFT_X, END_WALL = (923, 153), (896, 88), 748, 1005
 FROST = DAWN._replace(meadow="#f4f2ff", woods="#93a5cc")
 MIST = "#f6dfe4"
-SNOW, ICE = Tone(WHITE, "#f1f5ff", "#bcc9ee"), Tone("#f4fdff", "#b5e6f7", "#6fb0dd")
 COLD_STONE, YEW = STONE.toward("#8a86c8", .34), Tone("#d9f3ee", "#5fa79c", "#356b78")
 
 
@@ -15,22 +14,6 @@ def icicles(left, right, y):
         luck = chance(x, y)
         tip = x, y - luck.uniform(8, 27)
         yield luck.random() < .7 and soft(polygon([(x - 4.5, y), (x + 4.5, y), tip]), ICE, outline=1)
-
-
-def snow(left, right, top):
-    """A blanket of snow to be walked on."""
-    return turf((left + 3, top), (right - 3, top), tone=SNOW, roots=False)
-
-
-def fir(x, y, scale):
-    """A snow-laden fir."""
-    def tier(up, half):
-        hem = scallops([(across, up) for across in spaced(-half, half, 20)], .7)
-        cap = scallops([(across, up + 20) for across in spaced(-half, half, 15)])
-        return soft(closed_by(hem, (0, up + 62)), YEW, fill(closed_by(cap, (0, up + 90)), SNOW.light))
-
-    tiers = [tier(20 + 28 * row, 46 - 9 * row) for row in range(4)]
-    return placed(x, y, soft(box(-6, -2, 6, 24), BARK), tiers, scale=scale)
 
 
 def topiary(x, y):
@@ -61,29 +44,20 @@ def mist(*banks):
 def distance():
     """The rising sun, and the castle in the mist."""
     yield sky(FROST, 300, ((130, 670, .8), (470, 700, .6), (900, 640, .9)), 18)
-    yield [glow(600, 560, 240, SUNLIGHT, .9), fill(disc(600, 560, 44), "#fffdf0")]
+    yield pale_sun(600, 560, 44)
     towers = [round_tower(x, 190, top, half, roof=BLUE)
               for x, top, half in ((880, 500, 30), (832, 420, 24), (945, 440, 26), (796, 340, 20))]
     yield tinted(MIST, .7, wall(790, 190, 990, 320), towers)
     yield fill(curve([(690, 40), (730, 150), (790, 222), (900, 236), (1100, 190), (1100, 40)]) + "Z",
                downward(MIST, SNOW.dark))
-    yield tinted(MIST, .5, fir(985, 196, 1))
+    yield tinted(MIST, .5, fir(985, 196, .64, YEW, snowy=True))
     yield mist((860, 226, 260), (700, 270, 200), (230, 140, 220), (300, 300, 300), (760, 130, 200))
-
-
-def snowfall():
-    """A few slow flakes."""
-    for x, y, luck in scattered(20, 330, WIDTH - 20, HEIGHT - 20, 84):
-        size = luck.uniform(5, 8)
-        arms = "".join(line([polar(x, y, size, angle), polar(x, y, -size, angle)]) for angle in (30, 90, 150))
-        yield stroke(arms, WHITE, 1.6, .8) if luck.random() < .3 else fill(disc(x, y, size / 3), WHITE, .8)
 
 
 def canal():
     """Icy water, and the jagged floes that wait under both gaps."""
     for x in (166, 196, 226, 256, 284, 672, 696, 800, 826):
-        tip = x + chance(x).uniform(-7, 7), chance(x, 1).uniform(92, 124)
-        yield solid(polygon([(x - 19, 40), tip, (x + 19, 40)], 1), ICE, outline=2)
+        yield spike(x, 40, 19, chance(x, 1).uniform(52, 84), ICE)
     yield water(130, 860, CANAL, tone=WATER.toward(PURPLE.dark, .28))
 
 
@@ -91,8 +65,8 @@ def garden():
     """What stands behind the snail's road on both floors."""
     yield tinted(MIST, .36, arcade((-24, 124, 326, 484), TERRACE - 10, GALLERY - 30, COLD_STONE))
     posts = [soft(disc(x, GALLERY + 13, 5, 14), SNOW) for x in range(54, 490, 18)]
-    yield tinted(MIST, .3, fir(110, GALLERY, 1.35), fir(196, GALLERY, .95), posts,
-                 soft(box(30, GALLERY + 25, 498, GALLERY + 34, 4), SNOW), topiary(470, GALLERY + 32),
+    yield tinted(MIST, .3, [fir(x, GALLERY, scale, YEW, snowy=True) for x, scale in ((110, .86), (196, .6))],
+                 posts, soft(box(30, GALLERY + 25, 498, GALLERY + 34, 4), SNOW), topiary(470, GALLERY + 32),
                  topiary(300, GALLERY + 32), topiary(405, TERRACE), snowman(580, TERRACE))
     yield tinted(MIST, .3, post(78, GALLERY - 6, GALLERY + 92, 8),
                  cord(curve([(494, 330), (530, 384), (590, GALLERY - 29)]), BRASS, 5, 1.5),
@@ -104,8 +78,8 @@ def terraces():
     """The three stone piers of the lower floor, and the wall that ends it."""
     for left, right, top in ((-20, 143, START), (305, 654, TERRACE), (844, 1044, TERRACE)):
         yield [wall(left, -20, right, top - 6, COLD_STONE), icicles(left + 8, right - 8, top - 18),
-               snow(left, right, top)]
-    yield [wall(END_WALL, TERRACE - 4, 1044, 370, COLD_STONE), snow(END_WALL - 1, 1044, 378)]
+               snowcap(left, right, top)]
+    yield [wall(END_WALL, TERRACE - 4, 1044, 370, COLD_STONE), snowcap(END_WALL - 1, 1044, 378)]
     yield [wire([TURN_BUTTON, (TURN_BUTTON[0], 140)], ORANGE), turntable_drive(TURNTABLE[0], TERRACE, ORANGE),
            mount(*TURN_BUTTON, 56)]
 
@@ -126,7 +100,7 @@ def frozen_fountain(x, y):
 def gallery():
     """The upper floor."""
     return [icicles(0, 494, GALLERY - 38), coping(-20, 502, GALLERY - 10, 30, COLD_STONE),
-            snow(-20, 502, GALLERY)]
+            snowcap(-20, 502, GALLERY)]
 
 
 def bridge_rollers(left, top):
@@ -144,7 +118,8 @@ def lift():
 
 def pictures():
     """The scenery in four layers, the bridge, the lift, the turntable and the buttons."""
-    yield full_screen("level18_bg3", distance(), snowfall(), canal(), garden(), terraces(), gallery())
+    yield full_screen("level18_bg3", distance(), snowfall(330, 84), canal(), garden(), terraces(),
+                      gallery())
     yield full_screen("level18_bg2", frozen_fountain(540, 30), bridge_rollers(356, TERRACE + 4))
     yield full_screen("level18_bg1", mist((225, 70, 110), (LIFT_X, 70, 120)))
     yield full_screen("stone18", bridge_rollers(362, GALLERY), bridge_rollers(534, GALLERY))

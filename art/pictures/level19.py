@@ -6,8 +6,10 @@ CHUTE_FOOT, CHUTE_HEAD = (220, 119), (700, 257)
 PIT_LEFT, PIT_SPRING, WALL_SPRING = 84, (152, 90), (70, 445)
 RAMP = (851, 523), (1048, 557)
 UP_BUTTON, PUSH_BUTTON, CATAPULT_BUTTON = (275, 60), (42, 320), (750, 285)
-SANDSTONE = STONE.toward("#e8b878", .42)
-HAZE = "#e9ecfa"
+BLUESTONE = Tone("#b4b2ee", "#8482cf", "#54508f")
+# From the pit's spring plate, under the chute and up the court's wall to the drawbridge's winding gear.
+TRIP_CHAIN = (190, 74), (228, 92), (697, 224), (697, 322), HINGE_GEAR
+SHADE, HAZE = "#4a3f8f", DAY.sky[2]
 CROWN = polygon([(-12, -9), (12, -9), (15, 9), (6, 1), (0, 12), (-6, 1), (-15, 9)], 1)
 
 
@@ -22,28 +24,34 @@ def gatehouse():
     gate = archway(350, WALK, WALK + 130, 46)
     bars = "".join(line([(x, WALK + 44), (x, WALK + 130)]) for x in range(318, 390, 16))
     bars += "".join(line([(300, y), (400, y)]) for y in range(WALK + 58, WALK + 130, 18))
-    return [round_tower(238, WALK - 10, 570, 26, SANDSTONE), wall(258, WALK - 10, 442, 790, SANDSTONE),
-            stroke(gate, SANDSTONE.light, 16), solid(gate, IRON, stroke(bars, WOOD.mid, 5), outline=2),
+    return [round_tower(238, WALK - 10, 570, 26, BLUESTONE), wall(258, WALK - 10, 442, 790, BLUESTONE),
+            stroke(gate, BLUESTONE.light, 16),
+            solid(gate, downward(INK, ORANGE.dark, LAMPLIGHT), stroke(bars, BARK.dark, 5), outline=2),
             vine((436, WALK), (426, 480), (438, 590), bloom=PINK),
-            arcade((250, 372, 494), 110, WALK - 14, SANDSTONE)]
+            arcade((250, 372, 494), 110, WALK - 14, BLUESTONE)]
 
 
 def keep():
     """The towers and battlements behind the court; one tower carries the ramp to the exit."""
-    return [round_tower(800, COURT, 560, 40, SANDSTONE), round_tower(985, 540, 690, 46, SANDSTONE),
-            masonry([(700, COURT - 6), *merlons(700, 900, COURT + 58), (900, COURT - 6)], SANDSTONE),
-            masonry([(880, COURT - 6), (880, 520), (1044, 548), (1044, COURT - 6)], SANDSTONE)]
+    return [round_tower(800, COURT, 560, 40, BLUESTONE), round_tower(985, 540, 690, 46, BLUESTONE),
+            masonry([(700, COURT - 6), *merlons(700, 900, COURT + 58), (900, COURT - 6)], BLUESTONE),
+            masonry([(880, COURT - 6), (880, 520), (1044, 548), (1044, COURT - 6)], BLUESTONE)]
 
 
 def backdrop():
     """All that stands behind the snail's road."""
-    yield tinted(HAZE, .42, gatehouse(), keep(), round_tower(30, 320, 570, 48, SANDSTONE),
-                 masonry([(78, -20), (78, 350), *merlons(84, 240, 350), (240, 350), (240, -20)], SANDSTONE))
+    yield tinted(HAZE, .2, tree(306, 120, .82), tree(440, 130, .76, AUTUMN_LEAF), fir(610, 190, .52),
+                 fir(660, 210, .42), bush(560, 205, .9, bloom=PINK), tree(150, 290, .8))
+    yield tinted(HAZE, .16, gatehouse(), keep(), round_tower(30, 320, 570, 48, BLUESTONE))
+    yield masonry([(78, -20), (78, 350), *merlons(84, 240, 350), (240, 350), (240, -20)],
+                  BLUESTONE.toward(SHADE, .35))
+    yield [lit_window(*place) for place in ((30, 528, .8), (238, 522, .6), (800, 512, .9), (985, 644, .9))]
+    yield [banner(296, 612, RED, CROWN), lantern(280, 470, 4, .6), birds((560, 560), (596, 580))]
     yield [bunting((442, 700), (800, 650), 44), bunting((86, 566), (204, 568), 14)]
     yield fill(box(PIT_LEFT, 0, CHUTE_FOOT[0] + 6, 200), downward((INK, 0), (INK, .75), INK))
     yield [glyph(PIT_SPRING[0], y, ARROW, RED, .8, 90, colour=RED.light) for y in (190, 250, 310)]
     yield [beam((888, 470), (858, 518), 11, WEATHERED), beam(*((x, y - 8) for x, y in RAMP), 16)]
-    yield [sign(968, COURT + 62, CROSS, RED, foot=COURT - 6), girder((402, 540), (402, 650), 14, IRON)]
+    yield [sign(968, COURT + 62, CROSS, RED, foot=COURT - 6), girder((402, 540), (402, 650), 14, BRASS)]
 
 
 def chute():
@@ -54,24 +62,14 @@ def chute():
 
     (left, low), (right, high) = CHUTE_FOOT, CHUTE_HEAD
     yield earth([(left + 2, -20), (left + 2, low - 6), (right, high - 6), (right, -20)])
-    yield [turf((left + 8, low - 10), (right, high - 12)), along(CHUTE_FOOT, CHUTE_HEAD, slide)]
-
-
-def placard(left, bottom, right, top):
-    """A framed sheet for a picture that explains."""
-    return [shadow(box(left, bottom, right, top)), boards(left, bottom, right, top),
-            solid(box(left + 7, bottom + 7, right - 7, top - 7, 7), CREAM, outline=1.6)]
+    yield along(CHUTE_FOOT, CHUTE_HEAD, slide)
 
 
 def slide_sign(x, y):
-    """In two pictures: tap the snail, and its shell slides down the slope."""
-    slope = polygon([(14, -36), (96, -36), (96, -8)], 2)
-    return placed(x, y, placard(-112, -52, 112, 52), placed(-64, 4, snail(), scale=.58),
-                  glyph(-74, -15, PRESSING_HAND, BARK, 1.25),
-                  glyph(-10, 2, PLAY, BARK, .5, colour=BARK.light),
-                  soft(slope, STEEL), placed(70, 3, snail(tuck=1), scale=.56),
-                  glyph(30, -10, ARROW, GREEN, .95, angle=199, colour=GREEN.mid),
-                  stroke(line([(93, 14), (101, 17)]) + line([(90, 23), (99, 26)]), INK, 2))
+    """Tap the snail, and its shell slides down the slope."""
+    return shell_sign(x, y, [soft(polygon([(14, -36), (96, -36), (96, -10)], 2), STEEL),
+                             glyph(28, -12, ARROW, GREEN, .95, angle=199, colour=GREEN.mid),
+                             stroke(line([(93, 14), (101, 17)]) + line([(90, 23), (99, 26)]), INK, 2)])
 
 
 def catapult_sign(x, y):
@@ -90,8 +88,15 @@ def walls():
     yield [wall(KEEP_X, -20, 1044, COURT - 12, SANDSTONE), coping(652, 1044, COURT, tone=SANDSTONE),
            coping(215, 515, WALK, 24, SANDSTONE)]
     yield [banner(x, 190, tone, CROWN) for x, tone in ((780, RED), (870, PURPLE), (960, RED))]
-    yield vine((700, 0), (712, 100), (698, 200), bloom=DAISY)
+    yield vine((700, 0), (712, 100), (704, 180), bloom=DAISY)
     yield [bush(x, -4, size, bloom=PINK) for x, size in ((760, .9), (860, .7))]
+
+
+def trip_chain():
+    """The chain by which the snail's weight on the spring plate lets the drawbridge down."""
+    yield stroke(line(TRIP_CHAIN[1:4]), INK, 20, .55)
+    yield [chain(*leg, 17, BRASS) for leg in zip(TRIP_CHAIN, TRIP_CHAIN[1:])]
+    yield [[pulley(*spot, 12, BRASS) for spot in TRIP_CHAIN[1:-1]], gear(*HINGE_GEAR, 24)]
 
 
 def controls():
@@ -100,9 +105,9 @@ def controls():
            sign(352, UP_BUTTON[1], ARROW, RED, angle=90), plate(PIT_LEFT, 26, CHUTE_FOOT[0], 52)]
     yield [wire([PUSH_BUTTON, (PUSH_BUTTON[0], 386), (16, 386), (16, 420)], RED), mount(*PUSH_BUTTON, 62),
            sign(PUSH_BUTTON[0], 252, ARROW, RED)]
-    yield [wire([CATAPULT_BUTTON, (CATAPULT_BUTTON[0], 340), (690, 340), HINGE_GEAR], BLUE),
-           gear(*HINGE_GEAR, 17, BLUE), mount(*CATAPULT_BUTTON)]
-    yield [slide_sign(556, 98), catapult_sign(882, 280)]
+    yield [wire([CATAPULT_BUTTON, (CATAPULT_BUTTON[0], 346), (690, 346), HINGE_GEAR], BLUE),
+           gear(*HINGE_GEAR, 14, BLUE), mount(*CATAPULT_BUTTON, 62)]
+    yield [slide_sign(556, 84), catapult_sign(882, 280)]
 
 
 def drawbridge():
@@ -113,7 +118,7 @@ def drawbridge():
 
 def pictures():
     """The castle, its drawbridge, the exit pipe, and both springs at rest and stretched."""
-    yield full_screen("level19bg", backdrop(), chute(), walls(), controls())
+    yield full_screen("level19bg", backdrop(), chute(), walls(), trip_chain(), controls())
     yield Picture("wood19", 46, 146, drawbridge(), at=(0, 73))
     # The game widens this pipe by a fifth, which flattens it to the slope of the ramp.
     yield Picture("exit20", 290, 240, pipe((-128, 30), (100, 78)))

@@ -8,7 +8,6 @@ TRAPDOOR_BUTTON, LIFT_BUTTON, WIRING = (450, 635), (572, 78), (568, 35)
 TURNTABLES = ((395, (430, 72), 0), (751, (790, 72), 180))
 FIREWORKS = ((130, 620, 88, PINK), (272, 660, 46, YELLOW), (250, 556, 36, TEAL), (850, 610, 66, ORANGE),
              (975, 662, 42, GREEN))
-MIDNIGHT, LAMPLIGHT = NIGHT.sky[1], "#ffe28a"
 BRICK, FOOTING = Tone("#e69a78", "#bf6a58", "#7c3f48"), STONE.toward("#5563b0", .45)
 
 
@@ -22,12 +21,6 @@ def firework(x, y, radius, tone):
             yield stroke(curve(trail), colour, radius / 34, .9)
             yield sparkle(*trail[-1], radius / 13, tone.light)
     yield sparkle(x, y, radius / 6)
-
-
-def bulb(tone):
-    """A coloured lamp for a garland."""
-    return [glow(0, -8, 20, tone.light, .7), fill(disc(0, -8, 4.6, 6.4), domed(WHITE, tone.light, tone.mid)),
-            fill(box(-2.5, -3, 2.5, 1), INK)]
 
 
 def hall_window(x, bottom, top):
@@ -56,12 +49,12 @@ def power_house():
         yield garland(start, end, 26, bulb)
 
 
-def battery(tone):
-    """A battery lying on its side, 80 by 50."""
-    return [solid(box(28, -11, 38.5, 11, 3), polished(STEEL), outline=2.4),
-            solid(box(-38.5, -23.5, 32, 23.5, 7), polished(tone),
-                  fill(box(19, -25, 33, 25) + box(-40, -25, -31, 25), polished(BRASS))),
-            glyph(-6, 0, BOLT, tone, 1.15)]
+def drop_shaft():
+    """The dark slot in the gable through which a battery falls."""
+    slot = box(HOPPER_X - 48, 476, HOPPER_X + 48, 600)
+    return [fill(slot, downward(NIGHT.sky[0], NIGHT.sky[0], MIDNIGHT)),
+            [girder((HOPPER_X + side * 52, 476), (HOPPER_X + side * 52, 600), 8, IRON) for side in (-1, 1)],
+            [glyph(HOPPER_X, y, PLAY, IRON, .6, -90, colour=LAMPLIGHT) for y in (522, 498)]]
 
 
 def hopper():
@@ -106,7 +99,7 @@ def basement():
     yield [wall(left, -20, right, 40, FOOTING) for left, right in ((150, 330), (820, 1000))]
     for left, right, top in ((-20, 160, 190), (319, 478, FLOOR), (673, 832, FLOOR), (985, 1044, 190)):
         yield [wall(left, -20, right, top - 8, FOOTING), coping(left, right, top, 16, FOOTING)]
-    yield [coping(-20, 143, START, 12, FOOTING), wanted(GREEN_PIT, GREEN)]
+    yield [coping(-20, 143, START, 12, FOOTING), hold_sign(54, 158), wanted(GREEN_PIT, GREEN)]
     for x, (button_x, button_y), way in TURNTABLES:
         yield [wire([(button_x, button_y), (button_x, 140)], RED), turntable_drive(x, FLOOR, PURPLE),
                mount(button_x, button_y, 62), sign(button_x - 74, button_y, ARROW, PURPLE, angle=way)]
@@ -121,9 +114,9 @@ def holder(tone, charged):
 
 
 def bridge():
-    """The sliding plank, which says that its button must be held."""
-    return [plank(-83.5, 83.5, 11.5, 23), solid(box(-56, -11.5, 26, 11.5, 4), CREAM, outline=2),
-            label(-16, 0, "HOLD", 20), glyph(54, 0, ARROW, ORANGE, .7, colour=ORANGE.mid)]
+    """The sliding plank, with arrows for the way it goes."""
+    return [plank(-83.5, 83.5, 11.5, 23),
+            [glyph(x, 0, ARROW, ORANGE, .7, colour=ORANGE.mid) for x in (-52, -22, 8)]]
 
 
 def lift():
@@ -147,7 +140,7 @@ def wiring():
 def pictures():
     """The scenery, the trapdoor, the batteries and their holders, the bridge, the lift and the turntables."""
     yield full_screen("level20bg", sky(NIGHT, 250, (), 20), [firework(*burst) for burst in FIREWORKS],
-                      power_house(), hopper(), finish(), basement())
+                      power_house(), drop_shaft(), hopper(), finish(), basement())
     for half in (1, 2):
         yield Picture(f"battery_slider20{half}", 77, 30, solid(box(-37, -13.5, 37, 13.5, 4), RED),
                       glyph(0, 0, FAST, RED, .6, mirrored=half == 1))

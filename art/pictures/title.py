@@ -8,9 +8,8 @@ LAWN = 150
 def garden():
     """Everything behind the arch's posts, and the beam that they carry."""
     yield sky(DAY, 270, clouds=((190, 700, .7), (880, 680, .7), (130, 440, .6)), seed=3)
-    rays = "".join(polygon([(518, 430), polar(518, 430, 620, angle), polar(518, 430, 620, angle + 9)])
-                   for angle in range(0, 360, 20))
-    yield [fill(rays, outward((WHITE, .4), (WHITE, .16), (WHITE, 0))), glow(518, 470, 340, SUNLIGHT, .6)]
+    yield [fill(rays(518, 430, 620, range(0, 360, 20)), outward((WHITE, .4), (WHITE, .16), (WHITE, 0))),
+           glow(518, 470, 340, SUNLIGHT, .6)]
     yield tinted(DAY.sky[2], .28, tree(70, LAWN - 10, 1.05), tree(860, LAWN - 10, .8),
                  bush(390, LAWN - 5, .9), bush(660, LAWN - 5, 1))
     yield [tree(1000, LAWN - 20, 1.9), bush(180, LAWN - 5, 1.2, bloom=PINK),
