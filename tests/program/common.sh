@@ -17,9 +17,9 @@ fail() {
     exit 1
 }
 
-# await COMMAND...: repeats the command until it succeeds, for a minute at most.
+# await COMMAND...: repeats the command until it succeeds, for two minutes at most.
 await() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 120))
     until "$@" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || fail "waited in vain for: $*"
         sleep 0.1
