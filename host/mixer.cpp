@@ -1,5 +1,7 @@
 #include "host/mixer.h"
 
+#include <fstream>
+
 #include "host/console.h"
 
 namespace tovel {
@@ -7,26 +9,14 @@ namespace {
 
 bool open_device() {
     const Hush drivers(stderr);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
 }  // namespace
 
-Mixer::Device::Device() {
-    if (open_device()) {
-        return;
-    }
-    complain("no audio device, so the game runs silently");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!open_device()) {
-        throw SdlError("cannot start the mixer");
+Mixer::Device::Device() : is_open(open_device()) {
+    if (!is_open) {
+        complain("no audio device, so the game runs silently");
     }
 }
 
@@ -37,31 +27,44 @@ Mixer::Device::~Device() {
 }
 
 void Mixer::play_effect(const std::string& file) {
-    auto& effect = effects[file];
-    if (!effect) {
-        const Hush decoder(stderr);
-        effect.reset(Mix_LoadWAV((folder / file).c_str()));
+    if (!effects.contains(file)) {
+        effects[file].reset(load(file, Mix_LoadWAV));
     }
-    if (!effect) {
-        throw AssetError(folder / file, Mix_GetError());
+    if (device.is_open) {
+        Mix_PlayChannel(-1, effects[file].get(), 0);
     }
-    Mix_PlayChannel(-1, effect.get(), 0);
 }
 
 void Mixer::play_music(const std::string& file) {
     if (file == music_file) {
         return;
     }
-    const Hush decoder(stderr);
-    music.reset(Mix_LoadMUS((folder / file).c_str()));
-    if (!music || Mix_PlayMusic(music.get(), -1) != 0) {
-        throw AssetError(folder / file, Mix_GetError());
-    }
+    music.reset(load(file, Mix_LoadMUS));
     music_file = file;
+    if (device.is_open) {
+        Mix_PlayMusic(music.get(), -1);
+    }
 }
 
 void Mixer::set_music_volume(double volume) {
     Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+template <class Sound>
+Sound* Mixer::load(const std::string& file, Sound* (*decode)(const char*)) const {
+    const auto path = folder / file;
+    if (!std::ifstream(path)) {
+        throw AssetError(path, "it cannot be opened");
+    }
+    if (!device.is_open) {
+        return nullptr;
+    }
+    const Hush decoder(stderr);
+    Sound* sound = decode(path.c_str());
+    if (sound == nullptr) {
+        throw AssetError(path, Mix_GetError());
+    }
+    return sound;
 }
 
 }  // namespace tovel

@@ -11,7 +11,7 @@
 
 namespace tovel {
 
-// Plays the sounds of a folder. Without an audio device it complains once and plays them to nobody.
+// Plays the sounds of a folder. Without an audio device it complains once and stays silent.
 class Mixer final : public Audio {
 public:
     explicit Mixer(std::filesystem::path sounds) : folder(std::move(sounds)) {}
@@ -29,7 +29,13 @@ private:
         Device(const Device&) = delete;
         Device& operator=(const Device&) = delete;
         ~Device();
+
+        const bool is_open;
     };
+
+    // Throws AssetError for a bad file. Nothing can be decoded without a device, so then it gives null.
+    template <class Sound>
+    Sound* load(const std::string& file, Sound* (*decode)(const char*)) const;
 
     // First, so that it outlives the sounds.
     Device device;

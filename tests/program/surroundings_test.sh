@@ -16,7 +16,12 @@ survives() {
     expect_complaint "$1"
 }
 
-SDL_AUDIODRIVER=nowhere survives "no audio device"
+SDL_AUDIODRIVER=nowhere start_game "$dezod"
+xdotool mousemove --window "$window" 960 718 click 1 click 1
+await logged 1 'on$'
+await eval 'xdotool mousemove --window "$window" 512 588 click 1; logged 2 WIDTH=='
+quit_game
+expect_complaint "no audio device"
 
 echo rubbish >"$store"
 survives "damaged"
