@@ -34,7 +34,7 @@ private:
     std::int64_t done = 0;
 };
 
-class Move final : public Timed {
+class Move : public Timed {
 public:
     // Gives the whole distance to cover from the starting position.
     using Distance = std::function<Vec2(Vec2)>;
@@ -42,16 +42,17 @@ public:
     Move(Distance distance_from_start, Seconds duration, Easing pace, double hop_height)
         : Timed(duration), distance_from(std::move(distance_from_start)), easing(pace), height(hop_height) {}
 
-private:
-    void begin(const Node& node) override {
-        distance = distance_from(node.position);
-        covered = {};
-    }
-
+protected:
     void apply(Node& node, double time) override {
         const Vec2 due = distance * easing(time) + Vec2{0, 4 * height * time * (1 - time)};
         node.position += due - covered;
         covered = due;
+    }
+
+private:
+    void begin(const Node& node) override {
+        distance = distance_from(node.position);
+        covered = {};
     }
 
     Distance distance_from;
@@ -59,6 +60,20 @@ private:
     double height;
     Vec2 distance;
     Vec2 covered;
+};
+
+// A move during which the node's body gathers no speed, so that gravity cannot keep it from arriving.
+class Jump final : public Move {
+public:
+    using Move::Move;
+
+private:
+    void apply(Node& node, double time) override {
+        Move::apply(node, time);
+        if (Body* body = node.body()) {
+            body->halt();
+        }
+    }
 };
 
 class Rotate final : public Timed {
@@ -179,7 +194,7 @@ ActionPtr move_to(Vec2 target, Seconds duration, Easing easing) {
 }
 
 ActionPtr jump_to(Vec2 target, Seconds duration, double height) {
-    return std::make_unique<Move>(way_to(target), duration, steady, height);
+    return std::make_unique<Jump>(way_to(target), duration, steady, height);
 }
 
 ActionPtr rotate_by(double angle, Seconds duration) {

@@ -1,5 +1,5 @@
-// The kinds of action. Moves and jumps add their step to wherever the node stands, so several of them and the
-// physics all add up. Rotations and scalings set their value, so the one started last has the last word.
+// The kinds of action. Moves and jumps add their step to wherever the node stands, so several of them add
+// up. Rotations and scalings set their value, so the one started last has the last word.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,11 @@ double steady(double time);
 double exponential_in(double time);
 double exponential_out(double time);
 
+// A dynamic body goes on falling during a move.
 ActionPtr move_by(Vec2 distance, Seconds duration);
 ActionPtr move_to(Vec2 target, Seconds duration, Easing easing = steady);
-// One hop that rises `height` above the straight line to `target`.
+// One hop that rises `height` above the straight line to `target`. A dynamic body does not fall during it,
+// and falls from rest afterwards.
 ActionPtr jump_to(Vec2 target, Seconds duration, double height);
 
 // Angles are in degrees, clockwise. `rotate_to` takes the shorter way round.

@@ -127,6 +127,12 @@ std::optional<Pose> Body::simulated_pose() const {
     return Pose{Vec2{centre.x, centre.y} - plan.offset, rotation - plan.rotation_offset};
 }
 
+void Body::halt() {
+    if (simulated) {
+        cpBodySetVelocity(simulated->body.get(), cpvzero);
+    }
+}
+
 cpBool PhysicsWorld::Space::begin_contact(cpArbiter* arbiter, cpSpace*, cpDataPointer self) {
     CP_ARBITER_GET_BODIES(arbiter, first, second);
     const auto* a = static_cast<const Body*>(cpBodyGetUserData(first));

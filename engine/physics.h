@@ -77,6 +77,8 @@ public:
 
     // Where the world has moved the body; nothing unless it is dynamic and in a world.
     std::optional<Pose> simulated_pose() const;
+    // Takes away the speed that the body has gathered. Its spin stays.
+    void halt();
 
 private:
     friend class PhysicsWorld;

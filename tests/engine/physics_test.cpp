@@ -10,11 +10,26 @@ BodyPlan with_masks(BodyPlan plan, Masks masks) {
     return plan;
 }
 
-TEST_F(Physics, GravityAddsToAnAction) {
+TEST_F(Physics, GravityAddsToAMove) {
     Node* ball = add_body({}, kBall);
     ball->run(move_by({40, 100}, 1s));
     step(60);
     EXPECT_THAT(ball->position, IsNear(40, 100 - 49, 1));
+}
+
+TEST_F(Physics, AJumpArrivesAndTheFallStartsFromRestWhereItEndsOrIsStopped) {
+    Node* whole = add_body({0, 0}, kBall);
+    Node* stopped = add_body({500, 0}, kBall);
+    step(60);
+    whole->run(jump_to({100, 200}, 2s, 50));
+    const ActionHandle jump = stopped->run(jump_to({500, 200}, 4s, 50));
+    step(120);
+    EXPECT_THAT(whole->position, IsAt(100, 200));
+    jump.stop();
+    const double stopped_at = stopped->position.y;
+    step(60);
+    EXPECT_NEAR(whole->position.y, 200 - 49, 1);
+    EXPECT_NEAR(stopped->position.y, stopped_at - 49, 1);
 }
 
 TEST_F(Physics, AMovedPlatformLiftsItsLoadButDragsNothingSideways) {

@@ -226,5 +226,11 @@ TEST(Level19, TheCatapultIsNotArmedBeforeTheSnailHasMetTheSpring) {
     EXPECT_LT(game.dezod_position().y, 370);
 }
 
+TEST(Level19, TheSpringsThrowArrivesAboveTheSecondSpring) {
+    Started game(19);
+    game.play(tapping({{606, {632, 279}}, {1189, {275, 60}}}), 1189 + 180);
+    EXPECT_THAT(game.dezod_position(), IsNear(150, 530, 1));
+}
+
 }  // namespace
 }  // namespace tovel

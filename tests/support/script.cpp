@@ -42,6 +42,14 @@ Script load_script(const std::filesystem::path& path) try {
     throw std::runtime_error(path.string() + ": " + error.what());
 }
 
+Script tapping(const std::vector<Tap>& taps, Script script) {
+    for (const Tap& tap : taps) {
+        script.push_back({tap.frame, Touch::Phase::Began, tap.point});
+        script.push_back({tap.frame + 3, Touch::Phase::Ended, tap.point});
+    }
+    return script;
+}
+
 Script solution(int level) {
     return load_script(TESTS_FOLDER "/solutions/level" + std::to_string(level) + ".txt");
 }

@@ -22,6 +22,15 @@ using Script = std::vector<ScriptedTouch>;
 Script parse_script(const std::string& text);
 Script load_script(const std::filesystem::path& path);
 
+// A finger that comes down at a design point in the given frame, and is lifted three frames later.
+struct Tap {
+    int frame = 0;
+    Vec2 point;
+};
+
+// The taps, on top of the touches of `script`.
+Script tapping(const std::vector<Tap>& taps, Script script = {});
+
 // The recorded play that wins a level.
 Script solution(int level);
 
