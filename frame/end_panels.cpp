@@ -30,11 +30,15 @@ void LevelFrame::level_complete() {
     level_complete_title = add_picture("level_complete.png", kTitlePoint, style);
     congratulations_title = add_picture("congratulations.png", {483, 412}, style);
     home_menu = add_menu("home.png", {370, 275}, home_method);
+    home_item = home_menu->item;
     replay_menu = add_menu("refresh.png", {425, 350}, [this] { replay_method(); });
+    replay_item = replay_menu->item;
     map_menu = add_menu("menu.png", {475, 268}, map_method);
+    map_item = map_menu->item;
     sound_menu = add_menu(sound_item_file(), {577, 270}, [this] { soundmethod(); });
     sound_item = sound_menu->item;
     next_menu = add_menu("next.png", {525, 350}, [this] { next_method(); });
+    next_item = next_menu->item;
 }
 
 void LevelFrame::game_over() {
@@ -43,7 +47,9 @@ void LevelFrame::game_over() {
     popup_panel = add_picture("pop_up_panel.png", kScreenCentre, {.z = kPanelZ});
     game_over_title = add_picture("Game-over.png", kTitlePoint, {.z = kPanelZ});
     home_menu = add_menu("home.png", {400, 320}, home_method);
+    home_item = home_menu->item;
     replay_menu = add_menu("refresh.png", {550, 320}, [this] { replay_method(); });
+    replay_item = replay_menu->item;
 }
 
 Menu* LevelFrame::add_menu(const std::string& file, Vec2 at, std::function<void()> chosen) {

@@ -87,7 +87,11 @@ private:
     Menu* map_menu = nullptr;
     Menu* sound_menu = nullptr;
     Menu* next_menu = nullptr;
+    Sprite* home_item = nullptr;
+    Sprite* replay_item = nullptr;
+    Sprite* map_item = nullptr;
     Sprite* sound_item = nullptr;
+    Sprite* next_item = nullptr;
 };
 
 // Repeats a walk, a drive or a turning for longer than anyone plays.

@@ -11,6 +11,13 @@ namespace {
 constexpr Masks kDezodMasks{.collision = 1, .contact_test = 1};
 constexpr Masks kDropMasks{.collision = 2, .contact_test = 1};
 
+// The drops are mere points, and too fast by the time they reach the thin ground to be stopped by it.
+constexpr BodyPlan kDropBody{.shape = Circle{0.00001},
+                             .material = kDezodMaterial,
+                             .dynamic = true,
+                             .rotates = false,
+                             .masks = kDropMasks};
+
 constexpr std::array<Level11::Wave, 3> kWaves{{
     {{{530, 635}, {}, {}, {700, 635}, {}, {}, {840, 635}, {}}},
     {{{}, {600, 635}, {}, {}, {512, 635}, {780, 635}, {}, {}}},
@@ -60,15 +67,11 @@ void Level11::check() {
     }
 }
 
-// The drops are mere points, and too fast by the time they reach the thin ground to be stopped by it.
 void Level11::add_drops(const Wave& wave) {
+    fire_drop_body.clear();
     for (const Vec2 start : wave) {
         fire_drop.push_back(add_picture("fire_drop.png", start));
-        fire_drop.back()->set_body({.shape = Circle{0.00001},
-                                    .material = kDezodMaterial,
-                                    .dynamic = true,
-                                    .rotates = false,
-                                    .masks = kDropMasks});
+        fire_drop_body.push_back(fire_drop.back()->set_body(kDropBody));
     }
 }
 

@@ -45,6 +45,8 @@ private:
     Node* ground = nullptr;
     // Every drop that is still in the level, the oldest first.
     std::vector<Sprite*> fire_drop;
+    // The bodies of the latest wave.
+    std::vector<Body*> fire_drop_body;
     SliderGrip grip;
     bool claw_closed = false;
     bool claw_lowered = false;

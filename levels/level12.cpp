@@ -24,7 +24,7 @@ void Level12::build() {
 void Level12::add_planks() {
     for (Plank& plank : planks) {
         plank.turning_plank = add_picture("wood12.png", plank.centre);
-        plank.turning_plank_body = add_platform(*plank.turning_plank, {.thickness = 20});
+        turning_plank_bodies.push_back(add_platform(*plank.turning_plank, {.thickness = 20}));
         set_turning(plank);
     }
     for (Plank& plank : planks) {

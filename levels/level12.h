@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "levels/puzzle.h"
 
@@ -23,7 +24,6 @@ private:
         // In degrees every tenth of a second.
         double turn = 0;
         Sprite* turning_plank = nullptr;
-        Body* turning_plank_body = nullptr;
         Sprite* plank_cap = nullptr;
         Sprite* plank_button = nullptr;
         ActionHandle plank_turn{};
@@ -36,6 +36,7 @@ private:
     Sprite* background = nullptr;
     Sprite* scenery = nullptr;
     Sprite* grass = nullptr;
+    std::vector<Body*> turning_plank_bodies;
     std::array<Plank, 2> planks{{
         {.centre = {375, 453}, .button_point = {434, 203}, .turn = 2},
         {.centre = {678, 453}, .button_point = {605, 203}, .turn = 4},

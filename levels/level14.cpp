@@ -39,7 +39,7 @@ void Level14::add_ledges() {
 void Level14::add_lifts(LiftPair& pair, const std::string& file, double deck_height) {
     for (Lift& lift : pair.lift_pair) {
         lift.picture = add_picture(file, {lift.x, lift.start_y});
-        lift.lift_body = add_platform(*lift.picture, {.offset = {0, deck_height}});
+        lift_bodies.push_back(add_platform(*lift.picture, {.offset = {0, deck_height}}));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "levels/puzzle.h"
 
@@ -24,7 +25,6 @@ private:
         double odd_y = 0;
         double even_y = 0;
         Sprite* picture = nullptr;
-        Body* lift_body = nullptr;
     };
 
     struct LiftPair {
@@ -42,6 +42,7 @@ private:
     Sprite* background = nullptr;
     Sprite* scenery = nullptr;
     Sprite* foreground = nullptr;
+    std::vector<Body*> lift_bodies;
     LiftPair green{.lift_pair = {{{250, 365, 460, 300}, {645, 572, 375, 600}}}, .travel_time = 3s};
     LiftPair red{.lift_pair = {{{445, 675, 480, 620}, {843, 390, 720, 390}}}, .travel_time = 5s};
 };

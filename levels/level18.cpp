@@ -36,7 +36,8 @@ void Level18::build() {
 
 Level18::Bridge Level18::add_bridge(Vec2 at) {
     Sprite* picture = add_picture("blueslider18.png", at);
-    return {picture, add_platform(*picture, {.offset = {0, 10}})};
+    sliding_bridge_bodies.push_back(add_platform(*picture, {.offset = {0, 10}}));
+    return {picture};
 }
 
 void Level18::check() {

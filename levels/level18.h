@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "levels/puzzle.h"
 
 namespace tovel {
@@ -17,7 +19,6 @@ private:
 
     struct Bridge {
         Sprite* sliding_bridge = nullptr;
-        Body* sliding_bridge_body = nullptr;
         Sprite* bridge_button = nullptr;
     };
 
@@ -35,6 +36,7 @@ private:
     Sprite* exit_marker = nullptr;
     Body* upper_floor_body = nullptr;
     Body* lift_body = nullptr;
+    std::vector<Body*> sliding_bridge_bodies;
     Bridge lower;
     Bridge upper;
     bool turntable_reached = false;
