@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/physics.h"
+
 namespace tovel {
 
 void complain(const std::string& problem) {
@@ -29,6 +31,11 @@ Hush::~Hush() {
     std::fflush(stream);
     dup2(saved_descriptor, fileno(stream));
     close(saved_descriptor);
+}
+
+void skip_physics_banner() {
+    const Hush banner(stdout);
+    const PhysicsWorld first_world(nullptr);
 }
 
 }  // namespace tovel

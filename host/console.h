@@ -30,4 +30,7 @@ private:
     int saved_descriptor;
 };
 
+// The physics library prints a banner with its first world. This gets that over with, unseen.
+void skip_physics_banner();
+
 }  // namespace tovel

@@ -19,6 +19,7 @@ int main() try {
     // A log that nobody reads any more, or a store that may not grow, is no reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    skip_physics_banner();
 
     const auto folder = find_assets();
     Window window(folder / "icon.png");

@@ -13,12 +13,6 @@
 namespace tovel {
 namespace {
 
-// The physics library prints a banner with its first world, which has no place in a trace.
-void skip_physics_banner() {
-    const Hush banner(stdout);
-    const PhysicsWorld first_world(nullptr);
-}
-
 void take_shots(const Game& game, const PlaytestOptions& options) {
     for (auto [shot, end] = options.shots.equal_range(game.frame()); shot != end; ++shot) {
         Screenshot screenshot;

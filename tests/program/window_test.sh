@@ -46,6 +46,8 @@ await click_until 280 585 logged 1 '-*5$'
 await work_level_1
 kill -KILL "$game"
 wait "$game" || true
+! grep -vE '^(main: |(WIDTH|HEIGHT|DEFAULT|CURRENT_LEVEL)==|-+[1-5]$|[0-9. ]+$)' "$scratch/out" ||
+    fail "the log holds lines that are not the game's"
 
 start_game
 logged 1 CURRENT_LEVEL===1 || fail "the completion was lost"
