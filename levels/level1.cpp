@@ -51,7 +51,7 @@ void Level1::add_ledges() {
 
 void Level1::check() {
     on_spring |= meets(*dezod, *dezod_spring);
-    if (at_right_edge()) {
+    if (at_right_exit(405)) {
         level_complete();
     }
 }

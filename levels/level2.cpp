@@ -50,7 +50,7 @@ void Level2::check() {
         plank->stop_actions();
         bridge_platform->stop_actions();
         game_over();
-    } else if (at_right_edge()) {
+    } else if (at_right_exit(108)) {
         level_complete();
     }
     if (dezod->flipped) {

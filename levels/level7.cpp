@@ -30,7 +30,7 @@ void Level7::build() {
 
 void Level7::check() {
     turntable_reached |= meets(*dezod, *turntable_marker);
-    if (dezod->position.x <= 42 * scale_x) {
+    if (dezod->position.x <= 42 * scale_x && !is_below(260)) {
         level_complete();
     } else if (meets(*dezod, *speed_x2_button)) {
         // That button lies at the bottom of the pit. Without the bounds the snail drops out of sight.

@@ -65,10 +65,6 @@ void Puzzle::spin(Sprite& turntable, const std::string& frames, Facing facing, b
     }
 }
 
-bool Puzzle::at_right_exit(double floor_y) const {
-    return at_right_edge() && dezod->position.y >= floor_y * scale_y;
-}
-
 void Puzzle::check_fall_and_exit(double floor_y) {
     if (has_fallen(*dezod)) {
         game_over();

@@ -51,8 +51,9 @@ protected:
     // Whether `node` is a whole screen below the bottom edge.
     bool has_fallen(const Node& node) const { return node.position.y <= -visible_size.height; }
     bool at_right_edge() const { return dezod->position.x >= visible_size.width; }
-    // A falling snail walks on in the air, so the edge counts only at or above the floor that leads to it.
-    bool at_right_exit(double floor_y) const;
+    // A falling snail walks on in the air, so an exit does not count below the floor that leads to it.
+    bool is_below(double floor_y) const { return dezod->position.y < floor_y * scale_y; }
+    bool at_right_exit(double floor_y) const { return at_right_edge() && !is_below(floor_y); }
     // The usual ends of a level: a fall loses and the right exit wins.
     void check_fall_and_exit(double floor_y);
 };

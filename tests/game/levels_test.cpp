@@ -100,6 +100,38 @@ TEST_P(FallenSnail, LosesEvenIfItPassesTheRightEdge) {
 INSTANTIATE_TEST_SUITE_P(Levels, FallenSnail, testing::Values(8, 9, 10, 12, 13, 14, 15, 16, 20),
                          testing::PrintToStringParamName());
 
+TEST(ExitEdge, DoesNotCountBelowTheFloorInLevelsWithoutAFallTest) {
+    struct Case {
+        int level;
+        std::vector<Tap> taps;
+        // The snail is past the exit's edge by then.
+        int frame;
+    };
+    for (const Case& c : std::vector<Case>{
+             // The spring's throw is cut short by the shell.
+             {1, {{70, {240, 520}}, {900, {695, 175}}, {908, {630, 367}}, {918, {630, 366}}}, 1500},
+             // Turned in its shell, the snail walks off to the left, and turned back it passes under the
+             // level.
+             {2,
+              {{70, {82, 530}},
+               {75, {995, 427}},
+               {80, {82, 530}},
+               {260, {10, 500}},
+               {270, {230, 40}},
+               {440, {10, 60}}},
+              2100},
+             // The shell breaks the fall into the pit, and the snail walks on under the exit pipe.
+             {7, {{727, {896, 358}}, {740, kSpeedX2}, {1330, {132, 219}}, {1338, {132, 219}}}, 1420},
+         }) {
+        SCOPED_TRACE(c.level);
+        Game game;
+        game.enter_level(c.level);
+        EXPECT_EQ(game.play(tapping(c.taps), c.frame), Outcome::Undecided);
+        const double x = game.dezod_position().x;
+        EXPECT_TRUE(c.level == 7 ? x <= 42 : x >= 1024) << x;
+    }
+}
+
 TEST(WholeGame, IsPlayedFromAnEmptyStoreThroughAllLevelsAndBackToTheTitle) {
     Game game;
     game.step(150);
