@@ -59,7 +59,9 @@ void Puzzle::redirect(Node& node, Vec2 target, Seconds duration) const {
 
 void Puzzle::spin(Sprite& turntable, const std::string& frames, Facing facing, bool reached) {
     turntable.run(flick(frames, 0.3s));
-    dezod->flipped = facing == Facing::Left;
+    if (reached || in_shell) {
+        dezod->flipped = facing == Facing::Left;
+    }
     if (reached && !in_shell) {
         walk_at(speed_mode);
     }

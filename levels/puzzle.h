@@ -44,8 +44,8 @@ protected:
     // Moves `node` to `target` instead of whatever it is doing.
     void redirect(Node& node, Vec2 target, Seconds duration) const;
 
-    // Spins a turntable, which makes the snail face the given way wherever it is. Its walk turns as well only
-    // if it has `reached` the turntable and is out of its shell.
+    // Spins a turntable. A walking snail turns the given way only if it has `reached` the turntable; one in
+    // its shell does so wherever it is.
     void spin(Sprite& turntable, const std::string& frames, Facing facing, bool reached);
 
     // Whether `node` is a whole screen below the bottom edge.

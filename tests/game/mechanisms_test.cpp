@@ -90,6 +90,40 @@ TEST(Sliders, FollowTheFingerThatGrabbedThemWithinTheirBounds) {
     }
 }
 
+TEST(TurnButtons, AwayFromTheirTurntableTurnOnlyASnailInItsShell) {
+    struct Case {
+        int level;
+        // The snail is walking on level ground then.
+        int frame;
+        Vec2 button;
+        const char* spinning_turntable;
+    };
+    for (const Case& c : std::vector<Case>{{2, 60, {995, 427}, "rotate_platform2u.png"},
+                                           {7, 240, {896, 358}, "rotateplateform2.png"},
+                                           {18, 60, {896, 88}, "rotate18_2.png"},
+                                           {20, 60, {790, 72}, "roundslider2.png"}}) {
+        for (const bool in_shell : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << ", shell " << in_shell);
+            Started game(c.level);
+            game.step_to(c.frame);
+            if (in_shell) {
+                game.tap_dezod();
+            }
+            game.tap(c.button);
+            game.step();
+            EXPECT_THAT(game.host.take_journal(), testing::Contains("effect rotate.mp3"));
+            EXPECT_TRUE(game.shows(c.spinning_turntable));
+            EXPECT_EQ(game.dezod().flipped, in_shell);
+            if (in_shell) {
+                game.tap_dezod();
+            }
+            const double from = game.dezod_position().x;
+            game.step(15);
+            EXPECT_NEAR(game.dezod_position().x - from, in_shell ? -10 : 10, 2);
+        }
+    }
+}
+
 TEST(Level2, TheDropOntoTheLowerLedgeSucceedsWhereverTheSnailWasTurned) {
     for (const bool been_in_shell : {false, true}) {
         for (int wait = 0; wait < 330; wait += 3) {
@@ -107,15 +141,8 @@ TEST(Level2, TheDropOntoTheLowerLedgeSucceedsWhereverTheSnailWasTurned) {
     }
 }
 
-TEST(Level2, AnEarlyTurnOnlyFlipsTheSnailUntilItsWalkIsNextStarted) {
-    Started game(2);
-    game.tap({995, 427});
-    game.step(60);
-    EXPECT_TRUE(game.dezod().flipped);
-    EXPECT_NEAR(game.dezod_position().x, 36 + 80, 1);
-    game.tap(kSpeedX1);
-    game.step(60);
-    EXPECT_NEAR(game.dezod_position().x, 36 + 40, 1);
+TEST(Level2, AnEarlyTurnDoesNotSpoilTheRightOne) {
+    EXPECT_EQ(Started(2).play(tapping({{200, {995, 427}}}, solution(2))), Outcome::Won);
 }
 
 TEST(Level5, ThePassengerIgnoresTapsUntilItHasClimbedOut) {
