@@ -69,9 +69,11 @@ void Level10::handle_taps() {
     }
 }
 
+// The plank and the unseen bridge that it stands for must end up agreeing, however fast the taps come.
 void Level10::raise_catapult() {
+    plank->stop_actions();
     plank->run(rotate_to(0, 0.2s));
-    send(*bridge_platform, {503, 700}, 0.5s);
+    redirect(*bridge_platform, {503, 700}, 0.5s);
     if (dezod_on_launcher) {
         dezod->run(jump_to(design({830, 475}), 0.5s, 1));
     }
@@ -85,7 +87,7 @@ void Level10::raise_catapult() {
 
 void Level10::lower_catapult() {
     plank->run(rotate_to(-90, 1.5s));
-    send(*bridge_platform, {485, 333}, 2s);
+    redirect(*bridge_platform, {485, 333}, 2s);
     plank_raised = false;
 }
 

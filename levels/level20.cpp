@@ -103,7 +103,7 @@ void Level20::handle_taps() {
     tap_speed();
     tap_shell();
     if (pressed(*lift_button) && lift_powered) {
-        send(*lift, {570, 25}, 5s);
+        redirect(*lift, {570, 25}, 5s);
         lift_powered = false;
     }
     if (pressed(*bridge_button, "slider.mp3")) {

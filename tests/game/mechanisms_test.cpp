@@ -185,6 +185,21 @@ TEST(Level9, LiftingAnyFingerSendsEveryStoneHome) {
     EXPECT_THAT(stones[3]->position, IsAt(960, 375));
 }
 
+TEST(Level10, AfterQuickTapsThePlankAndItsUnseenBridgeAgree) {
+    const Vec2 button{573, 286};
+    struct Case {
+        std::vector<Tap> taps;
+        bool closed;
+    };
+    for (const Case& c : std::vector<Case>{{{{100, button}, {109, button}}, true},
+                                           {{{100, button}, {200, button}, {209, button}}, false}}) {
+        Started game(10);
+        game.play(tapping(c.taps), 750);
+        EXPECT_NEAR(game.sprite("moving_wood1.png").rotation, c.closed ? -90 : 0, 1e-6);
+        EXPECT_EQ(game.dezod_position().y > 370, c.closed) << "the snail is over the pit";
+    }
+}
+
 TEST(Level11, ItsSolutionWinsWhateverTheSeed) {
     for (std::uint32_t seed = 2; seed < 40; ++seed) {
         EXPECT_EQ(Started(11, seed).play(solution(11)), Outcome::Won) << "seed " << seed;
@@ -257,6 +272,12 @@ TEST(Level19, TheSpringsThrowArrivesAboveTheSecondSpring) {
     Started game(19);
     game.play(tapping({{606, {632, 279}}, {1189, {275, 60}}}), 1189 + 180);
     EXPECT_THAT(game.dezod_position(), IsNear(150, 530, 1));
+}
+
+TEST(Level20, ADoubleTapSendsTheLiftNoHigherThanTheUpperFloor) {
+    Started game(20);
+    EXPECT_EQ(game.play(tapping({{3478, {572, 78}}}, solution(20))), Outcome::Won);
+    EXPECT_THAT(game.sprite("slide20.png").position, IsAt(570, 25));
 }
 
 }  // namespace
