@@ -116,13 +116,17 @@ def runway():
 
 
 def shield():
-    """The lid on its wheels, and the rack that hauls it. It covers a mouth while that is blocked."""
-    left, right = LID_X - 165, LID_X + 38
+    """The lid on its wheels, and the rack that hauls it.
+
+    Any longer, and it would cover a mouth that fires: in front the first, which is blocked only after a run
+    of 49, and behind the second, which fires again after a run of 454.
+    """
+    left, right = LID_X - 144, LID_X - 18
     teeth = "".join(box(x, RACK, x + 6, RACK + 8, 1) for x in range(right, 1030, 12))
     yield solid(teeth, STEEL, outline=1.6, bevel=0)
     yield solid(box(right - 9, RACK - 3, 1030, RACK + 3), BLUE, outline=2, bevel=1)
     yield [plank(left + 4, right - 4, RACK + 20, 24), girder((left, RACK + 27), (right, RACK + 27), 18, BLUE)]
-    yield [pulley(x, RACK - 4, 12, STEEL) for x in (left + 34, right - 34)]
+    yield [pulley(x, RACK - 4, 12, STEEL) for x in (left + 26, right - 26)]
 
 
 def winch():

@@ -84,5 +84,37 @@ TEST(Assets, Level17sFlameIsSeenWhereTheHazardIsAndThenEnds) {
     EXPECT_EQ(director().scene().layer().children().size(), nodes);
 }
 
+TEST(Assets, Level17sLidNeverCoversASpoutThatFires) {
+    const Vec2 button{915, 327};
+    const int lid_height = 427;
+    Game game;
+    game.enter_level(17);
+    game.step_to(60);
+    game.tap_dezod();
+    Screenshot uncovered;
+    director().draw(uncovered.canvas);
+    int flames = 0;
+    // Between two bursts the lid creeps on by 8 points.
+    for (int burst = 120; game.sprite("woodslider17.png").position.x < 1280; burst += 120) {
+        game.touch(Touch::Phase::Began, button);
+        game.step(12);
+        game.touch(Touch::Phase::Ended, button);
+        game.step_to(burst - 5);
+        Screenshot before;
+        director().draw(before.canvas);
+        game.step_to(burst + 5);
+        for (const Sprite* hazard : game.sprites("speedx2.png")) {
+            if (const auto [x, y] = hazard->position; y > 410 && y < 450) {
+                ++flames;
+                for (const int edge : {static_cast<int>(x) - 15, static_cast<int>(x) + 15}) {
+                    ASSERT_EQ(before.colour_at(edge, lid_height), uncovered.colour_at(edge, lid_height))
+                        << "the spout at " << x << ", frame " << burst;
+                }
+            }
+        }
+    }
+    EXPECT_GT(flames, 100);
+}
+
 }  // namespace
 }  // namespace tovel
