@@ -1,4 +1,4 @@
-"""Level 15: in a quarry, a gantry drops crates of dynamite on the bridge over the shaft."""
+"""Level 15: in a quarry, a gantry drops crates of stone on the bridge over the shaft."""
 from kit import *
 
 PATH, SHAFT_LEFT, SHAFT_RIGHT, BRIDGE_UNDERSIDE = 130, 375, 730, 105
@@ -50,11 +50,13 @@ def cart(x, y):
 
 
 def crate():
-    """A red crate of dynamite, 84 square."""
+    """A block of stone in a crate, 84 square, marked with a weight."""
     frame = [post(x, -40.5, 40.5, 12, WOOD) for x in (-34.5, 34.5)]
     frame += [beam((-40.5, y), (40.5, y), 12) for y in (-34.5, 34.5)]
-    return [boards(-39, -39, 39, 39, RED, 20, 2), solid(box(-32, -14, 32, 14), CREAM, outline=2),
-            label(0, 0, "TNT", 25, RED.dark), frame]
+    weight = [stroke(disc(0, 15, 6), INK, 4),
+              solid(polygon([(-21, -21), (21, -21), (14, 11), (-14, 11)], 3), IRON.toward(INK, .4),
+                    outline=2)]
+    return [slab(-39, -39, 39, 39, STONE.toward(WHITE, .3)), weight, label(0, -6, "10t", 17, WHITE), frame]
 
 
 def quarry():
