@@ -3,7 +3,7 @@ from .paint import solid
 from .palette import CREAM, GRASS, HEMP, INK, SOIL, STONE, WATER, WHITE
 from .shapes import (bounds, box, chance, closed_by, curve, disc, dotted, line, polar, polygon, puff,
                      scallops, scattered, spaced, spiral, wave)
-from .svg import downward, faded, fill, placed, stroke
+from .svg import clipped, downward, faded, fill, placed, stroke
 
 
 def crag(*points, roughness=5):
@@ -47,6 +47,12 @@ def earth(outline, tone=SOIL, rounding=10):
     shape = polygon(outline, rounding)
     return solid(shape, downward(tone.light, tone.mid, tone.toward(tone.mid, .3).dark),
                  _soil(*bounds(outline), tone), [stroke(shape, tone.dark, width, .16) for width in (16, 34)])
+
+
+def far_earth(outline, tone):
+    """A face of earth behind the snail's road: flat and without ink, so that it does not look solid."""
+    shape = polygon(outline, 10)
+    return [fill(shape, downward(*tone)), clipped(shape, faded(.3, _soil(*bounds(outline), tone)))]
 
 
 def _root(x, y, luck):

@@ -1,7 +1,7 @@
 """Metalwork that moves: gears, pulleys, pistons, springs and turntables."""
-from .glyphs import BOLT, BOTH_WAYS, glyph
+from .glyphs import ARROW, BOLT, BOTH_WAYS, glyph
 from .metal import rivet
-from .paint import cord, polished, solid
+from .paint import cord, ghost, glow, polished, solid
 from .palette import BLUE, BRASS, INK, IRON, RED, STEEL, WHITE, WOOD
 from .shapes import box, disc, line, polar, polygon, spaced
 from .svg import along, domed, fill, placed, stroke
@@ -99,3 +99,15 @@ def battery(tone, angle=0, bolt=WHITE):
             solid(box(-38.5, -23.5, 32, 23.5, 7), polished(tone),
                   fill(box(19, -25, 33, 25) + box(-40, -25, -31, 25), polished(BRASS)))]
     return [placed(0, 0, cell, angle=angle), glyph(*polar(0, 0, -6, angle), BOLT, tone, 1.15, colour=bolt)]
+
+
+def battery_bay(left, right, floor, tone):
+    """The lit outline of a floor that wants a battery, wide enough for wherever that comes to rest."""
+    return [glow((left + right) / 2, floor + 30, 76, tone.mid, .45),
+            ghost(box(left, floor - 1, right, floor + 57, 8), tone.light)]
+
+
+def battery_wanted(x, y, tone, **style):
+    """A small battery beside an arrow that points down to its bay."""
+    return [placed(x - 14, y, battery(tone, **style), scale=.5),
+            glyph(x + 26, y, ARROW, tone, 1, -90, colour=tone.light)]

@@ -1,8 +1,8 @@
 """Metalwork that stands still: rivets, plates, girders, pipes and warnings."""
-from .paint import polished, solid
+from .paint import cord, polished, solid
 from .palette import BRASS, COPPER, INK, IRON, STEEL, WHITE, YELLOW
 from .shapes import box, disc, line, polygon, scattered, spaced
-from .svg import along, domed, fill, ramp, stroke
+from .svg import along, domed, fill, placed, ramp, stroke
 
 
 def rivet(x, y, radius=3, tone=BRASS):
@@ -26,12 +26,24 @@ def girder(start, end, thickness=16, tone=STEEL):
     return along(start, end, draw)
 
 
+def lattice(x, bottom, top, half, tone=STEEL, leg=13):
+    """An open mast: two legs `half` to either side of x, and thin braces that zigzag down between them."""
+    joints = [(x + half * (-1) ** index, y) for index, y in enumerate(spaced(top - 6, bottom, half))]
+    return [cord(line(joints), tone, leg * .36, 1.5),
+            [girder((x + side, bottom), (x + side, top), leg, tone) for side in (-half, half)]]
+
+
 def hazard_stripes(left, bottom, right, top, tone=YELLOW):
     """A bar with slanting warning stripes."""
     height = top - bottom
     stripes = "".join(polygon([(x, bottom), (x + 11, bottom), (x + 11 + height, top), (x + height, top)])
                       for x in spaced(left - height, right, 23))
     return solid(box(left, bottom, right, top, 3), tone, fill(stripes, INK, .88))
+
+
+def buffer(left, bottom, top):
+    """A striped pad on the face of a wall that stops the snail."""
+    return placed(left + 14, bottom, hazard_stripes(0, 0, top - bottom, 14), angle=90)
 
 
 def pipe(start, end, width=120, tone=COPPER):

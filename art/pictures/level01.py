@@ -32,30 +32,48 @@ def winch():
 
 def jetty_legs():
     """What carries the jetty, and the pond that it stands in."""
-    yield [bracket(790, JETTY - 20, -72), trestle(790, 965, 20, JETTY - 23), bracket(976, JETTY - 26, 60)]
+    yield tinted(DAY.sky[2], .3, bracket(790, JETTY - 20, -72), trestle(790, 965, 20, JETTY - 23),
+                 bracket(976, JETTY - 26, 60))
     yield [vine((790, POND), (786, 250), (794, 340), bloom=DAISY), lantern(706, JETTY - 24, 10, .8)]
-    yield [reeds(1005, POND - 8), water(740, 1040, POND), reeds(764, POND - 14, .8)]
+    yield [reeds(1005, POND - 8), reeds(748, POND - 10, .8), water(620, 1040, POND)]
 
 
 def bank():
     """The path, the spring's lower ledge and the fence that stops the snail on the spring."""
     yield tinted(DAY.sky[2], .15, bush(440, PATH, .65))
-    yield [meadow(95, 500, PATH), mushroom(372, PATH, .9), mushroom(391, PATH, .55),
-           meadow(685, 725, SPRING_LEDGE)]
-    yield [beam((FENCE_X + 2, 300), (FENCE_X + 52, 205), 12, WEATHERED),
-           post(FENCE_X + 3, 195, 345, 17, WOOD)]
+    yield [meadow(95, 500, PATH), mushroom(372, PATH, .9), mushroom(391, PATH, .55)]
+    yield post(FENCE_X + 3, 195, 345, 17, WOOD)
     yield earth([(-20, PATH - 2), (515, PATH - 2), (515, SPRING_LEDGE - 2),
-                 *crag((742, SPRING_LEDGE - 2), (750, 130), (790, -20)), (-20, -20)])
-    yield [turf((512, SPRING_LEDGE), (742, SPRING_LEDGE)), turf((-20, PATH), (513, PATH))]
-    yield [wire([SPRING_BUTTON, (650, 160), (SPRING[0], 160), (SPRING[0], 205)], RED), mount(*SPRING_BUTTON)]
-    yield plate(SPRING[0] - 30, 190, SPRING[0] + 30, SPRING_LEDGE)
+                 *crag((FENCE_X + 14, SPRING_LEDGE - 2), (668, 130), (640, 60), (650, -20)), (-20, -20)])
+    yield [turf((512, SPRING_LEDGE), (FENCE_X + 12, SPRING_LEDGE)), turf((-20, PATH), (513, PATH))]
+
+
+def spring_pit():
+    """The spring's coils lie sunk in the ledge, so that the snail can stand on its pad."""
+    x = SPRING[0]
+    yield [wire([SPRING_BUTTON, (SPRING_BUTTON[0], 142), (x, 142), (x, 170)], RED), mount(*SPRING_BUTTON)]
+    yield solid(box(x - 52, 164, x + 52, SPRING_LEDGE, 5), IRON.toward(INK, .6))
+    yield spring(x, 169, SPRING_LEDGE + 2)
+
+
+def spring_pad():
+    """The top of the spring's pad, level with the snail's sole."""
+    x, y = SPRING[0], SPRING_LEDGE
+    return fill(box(x - 43, y - 2, x + 43, y + 1, 1), RED.light)
+
+
+def twang():
+    """The lines of a spring that has gone off."""
+    return placed(SPRING[0], SPRING_LEDGE + 6,
+                  both_sides([cord(line([polar(26, 0, reach, angle) for reach in (12, 22)]), YELLOW, 2.6, 1.2)
+                              for angle in (25, 60, 95)]))
 
 
 def pictures():
     """The scenery in front of the rope, the jetty's deck, and the spring before and after its throw."""
-    yield full_screen("level1_bg2", oak(), winch(), jetty_legs(), bank(), shell_sign(350, 122),
-                      butterfly(470, 350, angle=-20))
+    yield full_screen("level1_bg2", oak(), winch(), jetty_legs(), bank(), spring_pit(),
+                      shell_sign(350, 122), butterfly(470, 350, angle=-20))
     yield Picture("wooden_block1", 450, 200, sign(868, JETTY + 58, ARROW, GREEN, foot=JETTY - 8),
                   plank(680, 1050, JETTY, 26), at=(900, 475))
-    for name, height in (("push_spring1", 22), ("pull_spring1", 37.5)):
-        yield Picture(name, 100, 40, spring(SPRING[0], SPRING_LEDGE, SPRING_LEDGE + height), at=SPRING)
+    yield Picture("push_spring1", 100, 40, spring_pad(), at=SPRING)
+    yield Picture("pull_spring1", 100, 40, spring_pad(), twang(), at=SPRING)

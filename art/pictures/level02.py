@@ -53,11 +53,6 @@ def ruin():
     yield birds((590, 730), (626, 748), (880, 700))
 
 
-def buffer(left, bottom, top):
-    """A striped pad on the face of a wall that stops the snail."""
-    return placed(left + 14, bottom, hazard_stripes(0, 0, top - bottom, 14), angle=90)
-
-
 def bellows(x, y):
     """Leather bellows whose nozzle points right, to (x, y)."""
     folds = [(-108, 20), (-99, 12), (-110, 6), (-100, 0), (-110, -6), (-99, -12), (-108, -20)]

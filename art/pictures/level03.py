@@ -1,9 +1,11 @@
 """Level 3: a lift climbs the ravine of a beekeeper's orchard; the low road ends in somebody's lair."""
 from kit import *
 
-LEFT_BANK, RIGHT_BANK, LOW_ROAD, LAIR_ROOF = 475, 555, 125, 245
+LEFT_BANK, RIGHT_BANK, LOW_ROAD = 475, 555, 125
 SHAFT_LEFT, SHAFT_RIGHT, LIFT_BUTTON, DRIVE = 375, 677, (835, 300), (706, 300)
 LIFT_WIDTH, LIFT_HEIGHT = 296, 862
+# The underside of the right bank, high enough for a snail that steps off the lift too early.
+LAIR_ROOF = (SHAFT_RIGHT, RIGHT_BANK - 24), (790, 516), (900, 484), (980, 440), (1044, 370)
 STRAW = HEMP.toward(YELLOW.dark, .35)
 THORN = PURPLE.toward(INK, .5)
 HAZE = DAY.sky[2]
@@ -71,12 +73,23 @@ def bramble(*points):
     return [thorns, cord(line(points, 20), THORN, 4, 1.2)]
 
 
+def cavern():
+    """The dim back of the cave under the right bank, with its dripstones and glow-worms."""
+    rock = SOIL.toward(THORN.dark, .55)
+    mouth = crag((SHAFT_RIGHT + 4, LOW_ROAD - 10), (SHAFT_RIGHT + 4, RIGHT_BANK - 10), roughness=3)
+    yield far_earth([*mouth, (1044, RIGHT_BANK - 10), (1044, LOW_ROAD - 10)], rock)
+    depths = outward(*(("#160f1c", share) for share in (1, .95, .75, .35, 0)))
+    yield clipped(box(SHAFT_RIGHT + 6, LOW_ROAD - 10, WIDTH, RIGHT_BANK), fill(disc(990, 190, 350), depths))
+    for x, y in dotted(LAIR_ROOF, 30)[1:]:
+        tip = x + 2, y - chance(x).uniform(24, 70)
+        yield fill(polygon([(x - 15, y + 20), (x + 15, y + 20), tip], 3), downward(rock.dark, rock.light))
+    yield fireflies((742, 420), (800, 385), (872, 398), (948, 366), (990, 296))
+
+
 def lair():
-    """The dark tunnel of the low road, and what waits in it."""
-    yield fill(box(SHAFT_RIGHT + 6, LOW_ROAD - 10, WIDTH, LAIR_ROOF + 20),
-               ramp((SHAFT_RIGHT, 0), (960, 0), SOIL.dark, INK, "#160f1c"))
-    yield [bramble((790, 120), (812, 180), (790, 250)),
-           bramble((850, 250), (880, 214), (850, 165), (890, 120))]
+    """What waits at the end of the low road."""
+    yield [bramble((790, 120), (812, 170), (786, 226)),
+           bramble((890, 120), (850, 165), (878, 204), (862, 240))]
     eye = [glow(20, 0, 30, RED.mid, .6), fill("M6 -4L35 10Q34 -14 6 -4Z", YELLOW.mid),
            fill(disc(22, -1, 2, 5), INK)]
     fangs = "".join(polygon([(x - 5, -24), (x + 5, -24), (x, -34 - x / 3)]) for x in (5, 16, 27))
@@ -88,18 +101,16 @@ def banks():
     """The two sides of the ravine, and the floor of the low road."""
     yield [ground(-20, SHAFT_LEFT, LEFT_BANK), larder(180, 215)]
     yield ground(SHAFT_RIGHT, 1044, LOW_ROAD, grass=GRASS.toward(THORN.dark, .55))
-    yield earth([(1044, RIGHT_BANK - 2), *crag((SHAFT_RIGHT, RIGHT_BANK - 2), (SHAFT_RIGHT, LAIR_ROOF),
-                                               (1044, LAIR_ROOF), roughness=3)])
+    yield earth([(1044, RIGHT_BANK - 2), (SHAFT_RIGHT, RIGHT_BANK - 2), *crag(*LAIR_ROOF, roughness=3)])
     yield turf((SHAFT_RIGHT, RIGHT_BANK), (1044, RIGHT_BANK))
-    yield [vine((350, 458), (344, 350), bloom=DAISY), vine((960, 538), (966, 440), bloom=PINK),
+    yield [vine((350, 458), (344, 350), bloom=DAISY), vine((960, 538), (966, 470), bloom=PINK),
            vine((40, 458), (46, 390))]
 
 
 def lift_drive():
-    """The guide rails, and the blue gear that the blue button turns."""
-    yield tinted(HAZE, .3, girder((SHAFT_LEFT + 10, -20), (SHAFT_LEFT + 10, LEFT_BANK - 8), 14),
-                 girder((SHAFT_RIGHT - 8, LAIR_ROOF), (SHAFT_RIGHT - 8, RIGHT_BANK - 8), 14))
-    yield [wire([LIFT_BUTTON, DRIVE], BLUE), plate(690, 262, 760, 338), gear(*DRIVE, 38, BLUE)]
+    """The guide rail, and on the cave's back wall the blue gear that the blue button turns."""
+    yield tinted(HAZE, .3, girder((SHAFT_LEFT + 10, -20), (SHAFT_LEFT + 10, LEFT_BANK - 8), 14))
+    yield tinted(THORN.mid, .3, wire([LIFT_BUTTON, DRIVE], BLUE), gear(*DRIVE, 38, BLUE))
     yield [mount(*LIFT_BUTTON), sign(920, 300, ARROW, BLUE, angle=90)]
 
 
@@ -113,6 +124,6 @@ def lift():
 
 def pictures():
     """The scenery and the lift."""
-    yield full_screen("level3_bg", orchard(), water(SHAFT_LEFT, SHAFT_RIGHT, 60), lair(), banks(),
-                      lift_drive(), shell_sign(186, 146))
+    yield full_screen("level3_bg", orchard(), water(SHAFT_LEFT, SHAFT_RIGHT, 60), cavern(), lair(),
+                      banks(), lift_drive(), shell_sign(186, 146))
     yield Picture("level_strais1", LIFT_WIDTH, LIFT_HEIGHT, lift(), at=(0, -LIFT_HEIGHT / 2))

@@ -41,9 +41,9 @@ def lava():
     """The seesaw's pylon, standing in the molten floor of the chasm."""
     x = PIVOT[0]
     yield glow(x, LAVA_TOP, 270, ORANGE.mid, .85)
-    yield [girder((x - 30, 140), (x + 30, 140), 11, IRON),
-           [girder((x + side * 44, 80), PIVOT, 15, IRON) for side in (-1, 1)]]
-    yield [wall(x - 62, 20, x + 62, 98, ROCK), water(250, 680, LAVA_TOP, tone=LAVA.toward(RED.dark, .3))]
+    yield tinted(CAVE.mid, .35, girder((x - 35, 110), (x + 35, 110), 11, IRON),
+                 [girder((x + side * 54, 30), PIVOT, 13, IRON) for side in (-1, 1)])
+    yield water(230, 700, LAVA_TOP, tone=LAVA.toward(RED.dark, .3))
     yield [soft(puff(across, up, 22, 6, 12), RED.toward(INK, .6)) for across, up in CRUSTS]
     yield [soft(disc(across, up, radius), YELLOW) for across, up, radius in ((345, 68, 8), (366, 100, 4),
                                                                              (566, 66, 10), (584, 108, 4))]
@@ -58,17 +58,17 @@ def rails(*points):
 
 def workings():
     """The rock under the track, the pit that catches the cart, and the way out."""
-    yield earth([*((x, y - 8) for x, y in TRACK), *crag((292, 215), (262, 150), (300, -20)), (-20, -20)],
+    yield earth([*((x, y - 8) for x, y in TRACK), *crag((292, 215), (256, 150), (250, -20)), (-20, -20)],
                 ROCK)
-    yield earth([*crag((630, -20), (648, 120), (626, 200)), (625, LANDING - 8), (675, LANDING - 8),
+    yield earth([*crag((676, -20), (656, 120), (630, 200)), (625, LANDING - 8), (675, LANDING - 8),
                  (675, PIT - 8), (817, PIT - 8), (817, EXIT_ROAD), (1044, EXIT_ROAD), (1044, -20)], ROCK, 4)
     yield [rails(*TRACK), rails((627, LANDING), (673, LANDING)), rails((679, PIT), (814, PIT))]
     yield [hazard_stripes(817, PIT - 8, 833, EXIT_ROAD - 16), plank(816, 1044, EXIT_ROAD, 18)]
-    for x, y, tone in ((70, 210, TEAL), (196, 140, PINK), (730, 50, PURPLE), (930, 130, TEAL)):
+    for x, y, tone in ((70, 210, TEAL), (180, 140, PINK), (750, 50, PURPLE), (930, 130, TEAL)):
         yield [soft(puff(x, y + 22, 46, 38, 26), ROCK.toward(INK, .6), outline=2.4),
                crystals(x, y - 12, 1.1, tone)]
     yield [[boulder(x, y, 7, BRASS), sparkle(x - 4, y + 6, 6)]
-           for x, y in ((150, 232), (40, 130), (56, 120), (842, 96), (690, 116), (990, 200), (240, 50))]
+           for x, y in ((150, 232), (40, 130), (56, 120), (842, 96), (690, 116), (990, 200), (216, 50))]
 
 
 def tilt_sign(x, y, mirrored):

@@ -2,7 +2,7 @@
 from kit import *
 
 UPPER, LOWER, SILL, FLOOR = 455, 255, 260, 62
-GAP_LEFT, GAP_RIGHT, GUIDE_X = 106, 212, 555
+GAP_LEFT, GAP_RIGHT, GUIDE_X, END_WALL = 106, 212, 555, 1010
 TURNTABLE, TURN_BUTTON = (896, 423), (896, 358)
 GLASS = Tone("#f4fbd9", "#bfeedb", "#7fd3cf")
 FRAME = Tone(WHITE, "#eef7ee", "#8fbdb0")
@@ -63,7 +63,7 @@ def tiled_floor():
                     for column in range(row % 2 - 10, 10, 2))
     return [fill(box(0, 0, WIDTH, rows[-1]), downward(CREAM.light, CREAM.dark)),
             fill(tiles, downward((TEAL.mid, .25), (TEAL.dark, .6))),
-            [fill(disc(x, FLOOR, 30, 5), TEAL.dark, .3) for x in (162, 262, 520, 690, 790, 878, 992)]]
+            [fill(disc(x, FLOOR, 30, 5), TEAL.dark, .3) for x in (162, 262, 520, 690, 790, 878, 980)]]
 
 
 def basket(x, y, tone):
@@ -99,10 +99,10 @@ def flytrap(x, y):
 
 
 def staging():
-    """The legs and chains that carry the shelves, behind the snail's road."""
-    yield tinted(GLASS.light, .38, [post(x, FLOOR - 4, UPPER - 10, 16, PAINTED) for x in (690, 992)],
-                 [bracket(x, UPPER - 20, reach, PAINTED) for x, reach in ((690, -64), (690, 64), (992, -50))],
-                 [chain((x, UPPER - 6), (x, HEIGHT + 10), 13) for x in (424, 992)])
+    """The legs and the chain that carry the shelves, behind the snail's road."""
+    yield tinted(GLASS.light, .38, [post(x, FLOOR - 4, UPPER - 10, 16, PAINTED) for x in (690, 980)],
+                 [bracket(x, UPPER - 20, reach, PAINTED) for x, reach in ((690, -64), (690, 64), (980, -50))],
+                 chain((424, UPPER - 6), (424, HEIGHT + 10), 13))
     yield [post(x, FLOOR - 4, LOWER - 10, 20, PAINTED) for x in (262, 520, 790)]
     yield [bracket(x, LOWER - 24, reach, PAINTED)
            for x, reach in ((262, 48), (520, -48), (520, 48), (790, -48))]
@@ -113,17 +113,24 @@ def potted_plants():
     for x, scale, tone in ((335, 1, PINK), (415, .8, DAISY), (600, 1.1, PURPLE), (735, .85, RED)):
         yield [posy(x, FLOOR + 48 * scale, tone), pot(x, FLOOR, scale)]
     yield [pot(472, FLOOR + lift, .6) for lift in (18, 9, 0)]
-    yield [sunflower(878, 232), vine((992, FLOOR), (988, 250), (994, 410), bloom=PURPLE)]
+    yield [sunflower(878, 232), vine((980, FLOOR), (976, 250), (982, 410), bloom=PURPLE)]
+
+
+def end_walls():
+    """The brick ends of the house. The right one stops a snail that is not turned round."""
+    yield [tinted(GLASS.light, .38, bracket(8, SILL - 18, 72, PAINTED)), wall(-20, -20, 10, SILL - 16, CLAY)]
+    yield [wall(END_WALL, -20, 1044, HEIGHT + 20, CLAY), buffer(END_WALL - 4, UPPER, UPPER + 104)]
 
 
 def shelves():
     """The roads, the drawer's runner, and the iron guide beside the entry pipe."""
-    yield [wall(-20, -20, GAP_LEFT - 14, SILL - 16, CLAY), slab(-20, SILL - 22, GAP_LEFT, SILL)]
+    yield slab(-20, SILL - 22, GAP_LEFT, SILL)
     yield [girder((GAP_RIGHT + 4, LOWER - 30), (420, LOWER - 30), 14),
            plank(GAP_RIGHT, 812, LOWER, 24, PAINTED)]
     yield [ghost(box(GAP_LEFT + 4, LOWER - 28, GAP_RIGHT - 4, LOWER - 2, 5), ORANGE.dark),
            glyph(160, LOWER - 15, ARROW, ORANGE, .7, angle=180, colour=ORANGE.light)]
-    yield [plank(410, 1044, UPPER, 24, PAINTED), girder((GUIDE_X + 8, 590), (GUIDE_X + 8, 720), 16, BRASS)]
+    yield [plank(410, END_WALL + 6, UPPER, 24, PAINTED),
+           girder((GUIDE_X + 8, 590), (GUIDE_X + 8, 720), 16, BRASS)]
     x, y = TURN_BUTTON
     yield [plate(x - 50, y + 20, x + 50, UPPER - 12), mount(x, y), post(x - 76, y, UPPER - 22, 10),
            sign(x - 76, y, ARROW, BLUE, angle=180)]
@@ -133,7 +140,7 @@ def pictures():
     """The glasshouse, the turntable's two frames, and the drawer that bridges the gap."""
     yield full_screen("level7_bg", glazing(), tiled_floor(), basket(90, 630, PINK), basket(270, 560, YELLOW),
                       basket(880, 660, PURPLE), staging(), potted_plants(), flytrap(162, 136), shelves(),
-                      butterfly(350, 400, BLUE, 20), butterfly(660, 660, PINK, -25))
+                      end_walls(), butterfly(350, 400, BLUE, 20), butterfly(660, 660, PINK, -25))
     for frame in (0, 1):
         yield Picture(f"rotateplateform{frame + 1}", 126, 72, turntable(TURNTABLE[0], UPPER + 1, frame=frame),
                       at=TURNTABLE)

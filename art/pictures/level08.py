@@ -3,7 +3,7 @@ from kit import *
 
 CLIFF, TERRACE, BEACH, HORIZON, TIDE = 395, 385, 165, 338, 108
 CLIFF_EDGE, TERRACE_EDGE, BEACH_EDGE, TOWER_WALL, TOWER_X = 255, 428, 420, 600, 672
-STONE_BUTTON = (518, 365)
+QUAY, STONE_BUTTON = 540, (518, 365)
 SAND = Tone("#fff0c0", "#f3d28c", "#cfa262")
 CHALK = Tone("#f6f0e2", "#d3cabd", "#948b92")
 SPRAY = "#d8f1f7"
@@ -78,7 +78,7 @@ def terrace():
 def headland():
     """The cliff that the snail starts on, hollowed by the sea, and the blue cord that draws the stone."""
     yield tinted(SPRAY, .45, earth(crag((-20, 90), (-20, 380), (190, 380), (128, 250), (150, 90)), CHALK))
-    yield water(-20, 520, TIDE)
+    yield water(-20, QUAY + 40, TIDE)
     yield earth([(-20, CLIFF - 2), *crag((CLIFF_EDGE, CLIFF - 2), (CLIFF_EDGE, 340), (180, 300), (70, 262),
                                          (26, 190), (34, 90), (16, -20)), (-20, -20)], CHALK)
     yield turf((-20, CLIFF), (CLIFF_EDGE - 2, CLIFF), roots=False)
@@ -119,13 +119,13 @@ def crab(x, y):
 
 
 def beach():
-    """The sand, held up by a quay where the raft lands."""
+    """The sand, held up by a quay, and the open landing stage where the raft ties up."""
     yield [parasol(872, BEACH), meadow(775, 950, BEACH, 1.1, GRASS.toward(SAND.mid, .4), None)]
-    yield earth([(BEACH_EDGE + 20, BEACH), (1044, BEACH), (1044, -20), (BEACH_EDGE + 20, -20)], SAND)
-    yield turf((BEACH_EDGE + 70, BEACH), (1044, BEACH), tone=SAND.toward(CREAM.light, .3), roots=False)
-    yield [wall(BEACH_EDGE, -20, BEACH_EDGE + 74, BEACH - 14),
-           slab(BEACH_EDGE, BEACH - 20, BEACH_EDGE + 84, BEACH)]
-    yield [starfish(580, 88, ORANGE), starfish(826, 60, PINK), crab(700, 72)]
+    yield earth([(QUAY + 20, BEACH), (1044, BEACH), (1044, -20), (QUAY + 20, -20)], SAND)
+    yield turf((QUAY + 60, BEACH), (1044, BEACH), tone=SAND.toward(CREAM.light, .3), roots=False)
+    yield [tinted(SPRAY, .4, bracket(QUAY + 6, BEACH - 14, -64)), wall(QUAY, -20, QUAY + 60, BEACH - 14),
+           plank(BEACH_EDGE, QUAY + 8, BEACH, 20), slab(QUAY - 2, BEACH - 20, QUAY + 70, BEACH)]
+    yield [starfish(656, 92, ORANGE), starfish(852, 92, PINK), crab(752, 66)]
 
 
 def raft():

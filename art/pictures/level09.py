@@ -1,8 +1,8 @@
-"""Level 9: snowy towers over a field of ice spikes; each flies the colour of the cable car that works it."""
+"""Level 9: snowy pylons over a field of ice spikes; each flies the colour of the cable car that works it."""
 from kit import *
 
 PATH, BUTTON_Y, CABLE = 391, 600, 716
-TOWERS = ((272, 372, GREEN), (485, 585, PINK), (698, 798, RED), (900, 1044, BLUE))
+PYLONS = ((272, 372, GREEN), (485, 585, PINK), (698, 798, RED), (900, 1044, BLUE))
 CARS = ((225, PINK), (435, BLUE), (655, GREEN), (868, RED))
 SLATE = Tone("#b9c2dc", "#8690b5", "#565c86")
 ABYSS = "#23366f"
@@ -32,22 +32,21 @@ def snowfields():
 def spikes():
     """The ravine's floor."""
     return [spike(x + chance(x).uniform(-5, 5), -8, 17, chance(x, tallest).uniform(.65, 1) * tallest, ICE)
-            for first, tallest in ((150, 160), (165, 90)) for x in range(first, 910, 30)]
+            for first, tallest in ((150, 140), (165, 80)) for x in range(first, 1044, 30)]
 
 
 def snowflake(x, y):
-    """The emblem on the banners."""
+    """The emblem on the flags."""
     arm = stroke(line([(0, 0), (16, 0)]) + line([(13, 5), (8, 0), (13, -5)]), WHITE, 2.4)
     return [placed(x, y, arm, angle=angle) for angle in range(30, 390, 60)]
 
 
-def tower(left, right, tone):
-    """A pillar whose painted head houses a stone, with a banner of the same colour."""
+def pylon(left, right, tone):
+    """An open mast whose painted head houses a stone, with a flag of the same colour."""
     x = left + 50
-    yield masonry([(left + 2, -20), (left + 14, 320), (left + 2, 346), (right - 2, 346), (right - 14, 320),
-                   (right - 2, -20)], SLATE)
-    flag = polygon([(x - 26, 346), (x + 26, 346), (x + 26, 214), (x, 236), (x - 26, 214)], 3)
-    yield [shadow(flag), solid(flag, tone, stroke(flag, CREAM.mid, 9), outline=2.4), snowflake(x, 288)]
+    yield tinted(SNOW.dark, .42, [lattice(at, -20, 346, 34, SLATE, 11) for at in range(x, right, 68)])
+    flag = polygon([(x - 24, 346), (x + 24, 346), (x + 24, 246), (x, 266), (x - 24, 246)], 3)
+    yield [soft(flag, tone, stroke(flag, CREAM.mid, 9)), snowflake(x, 302)]
     yield [spike(left + across, 342, 4.5, -length, ICE)
            for across, length in ((6, 30), (15, 18), (86, 20), (94, 34))]
     yield [plate(left, 338, right, PATH - 4, tone), glyph(x, 353, ARROW, tone, .7, angle=180),
@@ -72,8 +71,8 @@ def cable_car(x, tone):
 def pictures():
     """The pass in front of the stones, a stone, and the buttons that no other level has."""
     rampart = [(-20, -20), (-20, PATH - 4), (135, PATH - 4), (135, 346), (120, 320), (135, -20)]
-    yield full_screen("level9_bg", snowfields(), snowfall(PATH + 30, 62), spikes(), masonry(rampart, SLATE),
-                      snowcap(-20, 135, PATH), [tower(*each) for each in TOWERS],
+    yield full_screen("level9_bg", snowfields(), snowfall(PATH + 30, 62), [pylon(*each) for each in PYLONS],
+                      spikes(), masonry(rampart, SLATE), snowcap(-20, 135, PATH),
                       cord(line([(-9, CABLE), (WIDTH + 9, CABLE)]), IRON, 3, 1.2),
                       [cable_car(*car) for car in CARS])
     yield Picture("stone_slider1", 124, 28, slab(-60, -11, 60, 12, STONE.toward(WOOD.mid, .35)))

@@ -5,6 +5,7 @@ NEAR, FAR, SOCKET = 330, 335, 130
 NEAR_EDGE, FAR_EDGE, SOCKET_LEFT, SOCKET_RIGHT = 420, 740, 429, 583
 DEPOT_X, TRAPDOOR, ROPE_X, PYLON_X, WINCH = 270, 575, 920, 820, 700
 HINGE, CATAPULT_BUTTON, ARM = (570, 320), (573, 286), 160
+JUNCTION = (884, 226)
 REDROCK = Tone("#f3a56a", "#d06f45", "#8f4034")
 DUNE = Tone("#ffe9ae", "#f7cb7d", "#dc9a55")
 CACTUS = Tone("#a5d47a", "#5fa562", "#357353")
@@ -66,20 +67,26 @@ def spark(x, y, scale):
 
 
 def socket():
-    """The pit: an empty bay that shows the battery which it lacks, under an arrow."""
-    x, y = 474, SOCKET + 26
-    yield plate(SOCKET_LEFT - 9, SOCKET - 9, SOCKET_RIGHT - 4, 262, IRON.toward(DEPTHS, .35))
-    yield [glow(x, y + 6, 70, YELLOW.mid, .3),
-           faded(.55, placed(x, y, battery(RED, bolt=YELLOW.mid), scale=.93)),
-           ghost(box(x - 40, y - 24, x + 40, y + 27, 7), YELLOW.light)]
-    yield [glyph(x, 222, ARROW, ORANGE, 1.2, angle=-90, colour=YELLOW.mid), spark(543, y + 6, 1.4)]
+    """The pit: a bay that is open on the canyon's side, under a sign of the battery which it lacks."""
+    yield far_earth([(NEAR_EDGE - 20, 40), (NEAR_EDGE - 20, 296),
+                     *crag((NEAR_EDGE, 296), (520, 280), (556, 220), (SOCKET_RIGHT - 8, SOCKET), (560, 40))],
+                    REDROCK.toward(DEPTHS, .5))
+    yield battery_bay(SOCKET_LEFT + 1, SOCKET_RIGHT - 2, SOCKET, YELLOW)
+    yield battery_wanted(484, 224, RED, bolt=YELLOW.mid)
+
+
+def canyon_wall():
+    """The rock that lies back under the far road's overhang, and the cable that runs up to it."""
+    yield far_earth([*crag((FAR_EDGE + 4, -20), (FAR_EDGE + 30, 170), (FAR_EDGE + 16, FAR - 12)),
+                     (1044, FAR - 12), (1044, -20)], REDROCK.toward(DEPTHS, .5))
+    yield tinted(DEPTHS, .2, cord(curve([(SOCKET_RIGHT - 6, 116), (730, 128), JUNCTION]), RED, 5, 1))
 
 
 def power_line():
-    """The red cable from the socket, over the canyon and up the pylon to the winch."""
-    yield cord(curve([(SOCKET_RIGHT - 6, 116), (660, 150), (FAR_EDGE + 14, 250)]), RED, 5)
-    yield wire([(FAR_EDGE + 14, 250), (PYLON_X, 250), (PYLON_X, FAR - 16)], RED)
-    yield [plate(FAR_EDGE + 2, 230, FAR_EDGE + 46, 270), spark(FAR_EDGE + 24, 250, .8)]
+    """The red cable from its junction box to the pylon's foot."""
+    x, y = JUNCTION
+    yield wire([JUNCTION, (x, 290), (PYLON_X, 290), (PYLON_X, FAR - 16)], RED)
+    yield [plate(x - 22, y - 20, x + 22, y + 20), spark(x, y, .8)]
 
 
 def pylon():
@@ -100,7 +107,7 @@ def mesas():
     yield [cactus(*plant) for plant in ((622, -10, .8), (712, -14, .95), (666, -30, .85))]
     yield earth([(-20, NEAR - 2), (NEAR_EDGE, NEAR - 2), (NEAR_EDGE, SOCKET - 9),
                  *crag((SOCKET_RIGHT - 4, SOCKET - 9), (556, 60), (580, -20)), (-20, -20)], REDROCK)
-    yield earth([*crag((FAR_EDGE + 14, -20), (FAR_EDGE + 22, 170), (FAR_EDGE, FAR - 2)),
+    yield earth([*crag((890, -20), (862, 180), (812, 272), (FAR_EDGE, FAR - 26), (FAR_EDGE, FAR - 2)),
                  (1044, FAR - 2), (1044, -20)], REDROCK)
     for left, right, y in ((-20, NEAR_EDGE - 3, NEAR), (FAR_EDGE + 2, 1044, FAR)):
         yield [meadow(left + 30, right - 30, y, .8, DUNE, None),
@@ -120,17 +127,18 @@ def bones(x, y):
 
 
 def catapult_stand():
-    """The post under the blue button, and a dotted arc that shows the throw."""
+    """The struts behind the pit that hold out the blue button, and a dotted arc that shows the throw."""
     x, y = CATAPULT_BUTTON
     flight = curve([(490, 362), (560, 430), (655, 472), (750, 478)])
     return [stroke(flight, BLUE.mid, 5, .8, stroke_dasharray="1 13"),
             glyph(764, 477, PLAY, BLUE, .7, -6, colour=BLUE.light),
-            tinted(HAZE, .2, girder((x, SOCKET - 4), (x, y), 16, IRON))]
+            tinted(mix(REDROCK.mid, DEPTHS, .4), .6,
+                   [beam(foot, (x, y), 11) for foot in ((x - 60, SOCKET - 12), (NEAR_EDGE - 12, y - 16))])]
 
 
 def pictures():
     """The desert behind the rope and the plank, the rocks before them, and what moves."""
-    yield full_screen("side_area", desert(), depot(), pylon(), socket(), catapult_stand())
+    yield full_screen("side_area", desert(), depot(), pylon(), canyon_wall(), socket(), catapult_stand())
     yield full_screen("level10_bg", mesas(), faded(.7, bones(220, 190)), power_line(), winch(),
                       pulley(*HINGE, 11, BLUE))
     yield Picture("moving_wood1", 24, ARM, post(0, 1.5, ARM - 1.5, 20, WOOD),

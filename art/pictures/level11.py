@@ -62,8 +62,8 @@ def lava_lake():
 def causeway():
     """Rock, and an open grating that lets the drops through to the lake."""
     ends = GRATE_LEFT - 20, GRATE_RIGHT + 20
-    lattice = line([(x, PATH - 6 - index % 2 * 30) for index, x in enumerate(spaced(*ends, 26))])
-    yield [cord(lattice, IRON, 4, 1.5), girder(*((x, PATH - 38) for x in ends), 9, IRON)]
+    truss = line([(x, PATH - 6 - index % 2 * 30) for index, x in enumerate(spaced(*ends, 26))])
+    yield [cord(truss, IRON, 4, 1.5), girder(*((x, PATH - 38) for x in ends), 9, IRON)]
     yield earth([(-20, PATH), *crag((GRATE_LEFT, PATH), (462, 60), (490, -20)), (-20, -20)], BASALT)
     yield earth([(1044, PATH), *crag((GRATE_RIGHT, PATH), (884, 60), (860, -20)), (1044, -20)], BASALT)
     yield [turf((left, PATH), (right, PATH), tone=BASALT.toward(CREAM.mid, .4), roots=False)
@@ -89,10 +89,7 @@ def shield_rail():
 
 def crane():
     """A lattice mast and the board whose signs give the claw's three steps."""
-    legs = MAST_X - 24, MAST_X + 24
-    braces = line([(legs[index % 2], y) for index, y in enumerate(spaced(PATH, JIB, 42))])
-    yield tinted(ASH, .45, cord(braces, YELLOW, 5),
-                 [girder((x, PATH - 9), (x, JIB), 11, YELLOW) for x in legs])
+    yield tinted(ASH, .45, lattice(MAST_X, PATH - 9, JIB, 24, YELLOW, 11))
     yield plate(148, 532, 344, 662)
     for x, turn, symbol, angle, tone in STEPS:
         yield [solid(box(x - 28, 604, x + 28, 648, 7), CREAM, outline=2), label(x - 15, 626, turn, 27),

@@ -61,7 +61,7 @@ def cottage(x, y):
 def far_shore():
     """The village across the lake, and a boat that makes for it."""
     yield fill(box(0, 0, WIDTH, SHORE), downward(DUSK_WATER.light, RED.light, *DUSK_WATER[1:]))
-    yield [cottage(x, SHORE) for x in (200, 234, 268, 494, 528, 560, 780, 812)]
+    yield [cottage(x, SHORE) for x in (200, 234, 268, 494, 528, 560, 780, 812, 846)]
     yield tinted(TWILIGHT, .2, yacht(SUN_X, 126, .55, RED))
 
 
@@ -75,20 +75,31 @@ def duck(x, y, scale, tone):
 
 
 def pond_life():
-    """A duck with her brood, water lilies, and a burrow's lit window in the bank."""
+    """A duck with her brood, and water lilies."""
     yield [duck(420, 56, 1.15, DAISY), [duck(x, 52, .55, YELLOW) for x in (366, 332, 298)]]
     for x, y in ((630, 66), (690, 34), (752, 70)):
         yield [soft(disc(x, y, 27, 8), DUSK_LEAF), blossom(x + 3, y + 8, 11, PINK)]
-    yield [stroke(archway(78, 170, 246, 28), DUSK_SOIL.dark, 12),
-           soft(archway(78, 170, 246, 28), SLATES, lit_window(78, 218, .55), rivet(95, 196), outline=2.4),
-           mushroom(30, 168, .9), mushroom(128, 168, .7, ORANGE), lantern(130, 262, 6, .55),
-           tinted(TWILIGHT, .25, coping(14, 146, 170, 12, SANDSTONE))]
+
+
+def burrow(x, y):
+    """A front door in the rock, its doorstep at (x, y)."""
+    door = archway(0, 0, 76, 28)
+    return placed(x, y, stroke(door, DUSK_SOIL.dark, 12),
+                  soft(door, SLATES, lit_window(0, 48, .55), rivet(17, 26)), mushroom(-48, -2, .9),
+                  mushroom(50, -2, .7, ORANGE), coping(-64, 68, 0, 12, SANDSTONE), scale=.72)
+
+
+def cove():
+    """The rock that lies far back under the high bank's overhang, with somebody's home at its foot."""
+    yield far_earth([(-20, PATH - 12), *crag((168, PATH - 12), (146, 330), (168, 200), (204, LAKE - 20)),
+                     (-20, LAKE - 20)], DUSK_SOIL.toward(DUSK.mountain, .62))
+    yield [tinted(DUSK.mountain, .35, burrow(100, LAKE + 16)), lantern(136, 204, 4, .4)]
 
 
 def mills():
     """Both mills, paler than the sails and the buttons that they carry."""
     for (x, y), knob in zip(HUBS, BUTTONS):
-        yield [tinted(DUSK.mountain, .24, mill(x, y)), lit_window(x, y - 116), brake((x, y), knob),
+        yield [tinted(DUSK.mountain, .34, mill(x, y)), lit_window(x, y - 116), brake((x, y), knob),
                bush(x, y - 150, .36, DUSK_LEAF, PINK), plank(x - 25, x + 25, y - 147, 10, WEATHERED)]
 
 
@@ -103,15 +114,16 @@ def greenery():
 def banks():
     """The lake with the sun's glitter on it, the high bank and the sloping one."""
     (left, high), (right, low) = SLOPE
-    yield water(190, 830, LAKE, tone=DUSK_WATER)
+    yield water(-20, 920, LAKE, tone=DUSK_WATER)
     for y in range(14, LAKE - 14, 13):
         x, reach = SUN_X + chance(y).uniform(-14, 14), 14 + y * .4
         yield fill(box(x - reach, y, x + reach, y + 4, 2), AFTERGLOW, .2 + y / 180)
-    yield earth([(-20, PATH - 2), *crag((CLIFF, PATH - 2), (176, 330), (186, 160), (240, -20)), (-20, -20)],
-                DUSK_SOIL)
-    yield earth([*crag((790, -20), (826, 140), (left, high - 2)), (right, low - 2), (right, -20)], DUSK_SOIL)
-    yield [vine((172, PATH - 14), (158, 370), (166, 290), tone=DUSK_LEAF, bloom=PINK),
-           vine((130, PATH - 14), (126, 370), tone=DUSK_LEAF)]
+    yield earth([(-20, PATH - 2), *crag((CLIFF, PATH - 2), (CLIFF - 8, PATH - 28), (110, 400), (44, 340),
+                                        (16, 220), (8, -20)), (-20, -20)], DUSK_SOIL)
+    yield earth([*crag((884, -20), (880, 130), (left + 4, high - 30), (left, high - 2)), (right, low - 2),
+                 (right, -20)], DUSK_SOIL)
+    yield [vine((172, PATH - 14), (162, 390), (168, 340), tone=DUSK_LEAF, bloom=PINK),
+           vine((70, PATH - 14), (62, 370), (68, 300), tone=DUSK_LEAF, bloom=PINK)]
     yield [turf((-20, PATH), (CLIFF - 2, PATH), tone=DUSK_GRASS), turf(*SLOPE, tone=DUSK_GRASS)]
     yield fireflies((222, 250), (250, 190), (205, 560), (800, 350), (858, 375), (790, 190))
 
@@ -150,7 +162,7 @@ def pictures():
     (left, top), (width, height) = HORN_CORNER, HORN_SIZE
     clouds = (300, 640, .8), (640, 680, .6), (950, 490, .8)
     yield full_screen("level12bg1", sky(DUSK._replace(starry=True), 235, clouds, 12), sunset(), far_shore(),
-                      mills())
+                      cove(), mills())
     yield full_screen("grass12", greenery())
     yield full_screen("level12bg2", banks(), pond_life(), horn_throat())
     yield Picture("wood12", 298, 20, sail())

@@ -3,6 +3,7 @@ from kit import *
 
 PATH, STEP, LOW_PATH, CREEK = 380, 295, 235, 92
 LIFT_BUTTON, PIVOT, TILT_BUTTONS = (303, 325), (610, 467), (595, 633)
+LIFT_LEFT, LIFT_RIGHT = 360, 520
 DRY_GRASS = Tone("#f7dd70", "#cdb548", "#94862f")
 RUSSET, GOLD = AUTUMN_LEAF.toward(RED.dark, .42), AUTUMN_LEAF.toward(YELLOW.mid, .55)
 HAZE = AUTUMN.sky[3]
@@ -67,12 +68,19 @@ def harvest():
                                            (800, 510), (850, 430), (545, 330), (570, 220), (930, 470))]
 
 
+def creek():
+    """The water between the banks."""
+    return water(340, 780, CREEK)
+
+
 def banks():
     """The high bank with the lift's button, and the two steps beyond the creek."""
-    yield [reeds(606, CREEK - 10), water(340, 660, CREEK)]
+    yield far_earth([*crag((630, CREEK - 20), (660, 190), (640, STEP - 12)), (800, STEP - 12),
+                     (800, CREEK - 20)], SOIL.toward(HAZE, .5))
+    yield [reeds(590, CREEK - 10), clipped(box(LIFT_RIGHT, 0, WIDTH, HEIGHT), creek())]
     yield earth([(-20, PATH - 2), *crag((364, PATH - 2), (362, -20), roughness=2), (-20, -20)])
-    yield earth([*crag((612, -20), (644, 170), (625, STEP - 2)), (784, STEP - 2), (784, LOW_PATH - 2),
-                 (1044, LOW_PATH - 2), (1044, -20)])
+    yield earth([*crag((760, -20), (738, 150), (690, 240), (627, STEP - 26), (625, STEP - 2)),
+                 (784, STEP - 2), (784, LOW_PATH - 2), (1044, LOW_PATH - 2), (1044, -20)])
     for left, right, y in ((-20, 362, PATH), (786, 1044, LOW_PATH), (627, 783, STEP)):
         yield turf((left, y), (right, y), tone=DRY_GRASS)
         yield [fallen_leaf(x, y - 14) for x in spaced(left + 20, right - 20, 44)]
@@ -80,17 +88,16 @@ def banks():
 
 
 def lift():
-    """A timber tower with a ladder up its middle and a toothed rack down its side; the origin is its deck."""
-    yield rack(-66, -742, -30, 17)
-    yield tinted(INK, .4, boards(-50, -760, 50, -10, WEATHERED, 60, 0))
-    yield [beam((-50, y), (52, y), 13) for y in range(-742, -30, 36)]
-    yield [post(x, -760, -10) for x in (-48, 53)]
+    """A deck on an open timber frame, with a toothed rack down its side; the origin is the deck."""
+    braces = [beam((side * 50, y), (-side * 50, y - 104), 9, nailed=False)
+              for y in range(-30, -750, -104) for side in (-1, 1)]
+    yield tinted(HAZE, .3, rack(-66, -742, -30, 17), braces, [post(x, -760, -10, 13) for x in (-50, 53)])
     yield [plank(-65.5, 65.5, -1.5, 22, BLUE), glyph(0, -12, ARROW, BLUE, .55, angle=90)]
 
 
 def lift_drive():
-    """The stone footing from which the lift rises, and the blue gear that drives its rack."""
-    yield [wall(340, -20, 520, 104), slab(332, 98, 528, 118)]
+    """The water from which the lift rises, and the blue gear that drives its rack."""
+    yield [clipped(box(LIFT_LEFT, 0, LIFT_RIGHT, HEIGHT), creek()), post(LIFT_LEFT - 2, -20, 112, 14)]
     yield [plate(272, 86, 350, 150), gear(339, 136, 36, BLUE)]
 
 

@@ -1,8 +1,8 @@
-"""Level 16: by night, a turret rises to a castle's drawbridge; the upper pipe leads to the cellar."""
+"""Level 16: by night, a siege tower rises to a castle's drawbridge; the upper pipe leads to the cellar."""
 from kit import *
 
 PATH, BATTLEMENT, VAULT, MOAT = 100, 480, 223, 52
-CASTLE_X, HINGE = 755, (754, 452)
+CASTLE_X, WELL_X, HINGE = 755, 740, (754, 452)
 LIFT_BUTTON, BRIDGE_BUTTON = (137, 43), (874, 445)
 MOONLIT_STONE = STONE.toward("#5f74c0", .42)
 NIGHT_GRASS, NIGHT_SOIL = GRASS.toward("#2a6a96", .45), SOIL.toward(MIDNIGHT, .42)
@@ -29,7 +29,7 @@ def portal_sign(x, y):
 
 def return_pipe():
     """The purple pipe from the upper exit, down the castle's face and under the floor to the well."""
-    route = [(990, BATTLEMENT + 10), (990, 290), (826, 290), (826, 84), (740, 84)]
+    route = [(990, BATTLEMENT + 10), (990, 290), (826, 290), (826, 66), (798, 66)]
     arrows = (990, 360, -90), (940, 290, 180), (876, 290, 180), (826, 245, -90), (826, 160, -90)
     tube = [cord(line(route, 26), PURPLE, 22, 2.4),
             [glyph(x, y, ARROW, PURPLE, .6, angle=angle) for x, y, angle in arrows]]
@@ -55,7 +55,7 @@ def castle():
 
 
 def near_bank():
-    """The bank under a lamplit tree, with the button and the blue gear that raise the turret."""
+    """The bank under a lamplit tree, with the button and the blue gear that raise the tower."""
     yield tinted(MIDNIGHT, .5, tree(70, PATH, 1.6), bush(180, PATH, .6, bloom=DAISY))
     yield [knothole(72, 246, 9, BARK.toward(MIDNIGHT, .5)), lantern(172, 306, 22, .8),
            tinted(MIDNIGHT, .25, meadow(85, 220, PATH))]
@@ -71,15 +71,27 @@ def moat():
     yield water(220, 800, MOAT, tone=WATER.toward(MIDNIGHT, .55))
 
 
-def turret():
-    """The rising tower, with a toothed rack down its side; the origin is its deck."""
-    yield rack(-139, -862, -30, 19)
-    yield wall(-128, -880, 128, -12, MOONLIT_STONE)
-    yield [slab(x - 11, -40, x + 11, -14, MOONLIT_STONE) for x in spaced(-112, 112, 45)]
-    yield [solid(polygon([(-28, -16), (28, -16), (28, -98), (0, -84), (-28, -98)], 2), BLUE),
+def siege_tower():
+    """A deck on an open timber frame, with a toothed rack down its side; the origin is the deck."""
+    yield tinted(MIDNIGHT, .2, rack(-139, -862, -30, 19), trestle(-116, 116, -990, -6),
+                 [bracket(side * 116, -22, -side * 56) for side in (-1, 1)],
+                 vine((116, -470), (108, -330), (120, -200), tone=NIGHT_GRASS))
+    yield [lantern(x, -272, 8, .7) for x in (-70, 70)]
+    yield [soft(polygon([(-28, -16), (28, -16), (28, -98), (0, -84), (-28, -98)], 2), BLUE),
            glyph(0, -52, ARROW, BLUE, 1.2, angle=90), girder((-138.5, -11), (138.5, -11), 19, BLUE)]
-    yield [lit_window(x, y) for x, y in ((-62, -170), (62, -170), (0, -280), (-62, -390), (62, -390))]
-    yield vine((112, -470), (100, -330), (116, -230), tone=NIGHT_GRASS)
+
+
+def well():
+    """The lit niche at the purple pipe's lower end. It is open, so a snail that drops into it is seen."""
+    back = tinted(MIDNIGHT, .5, wall(WELL_X - 60, -10, 810, PATH, MOONLIT_STONE.toward(PURPLE.mid, .4)))
+    yield clipped(box(WELL_X - 50, 0, 800, PATH - 8), back)
+    yield [portal_sign(WELL_X, 48), girder((WELL_X - 52, 1), (796, 1), 18, PURPLE)]
+
+
+def well_ring():
+    """The hoop at the well's mouth and the light under it, about the middle of the hoop."""
+    return [fill(box(-48, -90, 48, 0), downward((PURPLE.light, .4), (PURPLE.light, 0))),
+            fill(disc(0, 0, 50, 7), PURPLE.light, .55), cord(disc(0, 0, 50, 7), BRASS, 4, 1.6)]
 
 
 def drawbridge():
@@ -89,11 +101,11 @@ def drawbridge():
 
 
 def pictures():
-    """The scenery, the turret, the drawbridge and its hinge, and the pipes."""
+    """The scenery, the tower, the drawbridge and its hinge, and the pipes."""
     yield full_screen("level16bg", sky(NIGHT, 230, ((150, 600, .8), (560, 540, .7)), 16), moon(370, 660, 52),
-                      bat(400, 672, 1), bat(470, 640, .7), moat(), castle(), near_bank())
-    yield Picture("slide16", 280, 862, turret(), at=(0, -431))
+                      bat(400, 672, 1), bat(470, 640, .7), moat(), well(), castle(), near_bank())
+    yield Picture("slide16", 280, 862, siege_tower(), at=(0, -431))
     yield Picture("wood16", 42, 252, drawbridge(), at=(0, 126))
     yield Picture("wood_up16", 48, 48, gear(0, 0, 22, BLUE))
     yield Picture("entry16", 340, 120, tinted(MIDNIGHT, .15, pipe((-170, 0), (170, 0))))
-    yield Picture("exit16", 132, 402, pipe((0, -201), (0, 201), 132, PURPLE), portal_sign(0, 142))
+    yield Picture("exit16", 132, 402, placed(0, 190, well_ring()))

@@ -56,9 +56,9 @@ def distance():
 
 def canal():
     """Icy water, and the jagged floes that wait under both gaps."""
-    for x in (166, 196, 226, 256, 284, 672, 696, 800, 826):
+    for x in (166, 196, 226, 256, 284, 314, 342, 672, 696, 800, 826):
         yield spike(x, 40, 19, chance(x, 1).uniform(52, 84), ICE)
-    yield water(130, 860, CANAL, tone=WATER.toward(PURPLE.dark, .28))
+    yield water(130, 880, CANAL, tone=WATER.toward(PURPLE.dark, .28))
 
 
 def garden():
@@ -74,10 +74,18 @@ def garden():
     yield [sign(78, GALLERY + 92, ARROW, GREEN, mirrored=True), lantern(225, 380, 4, .7)]
 
 
+def pier(left, right, top, undercut):
+    """A stone pier whose deck overhangs on the left, where a falling snail drifts in under it."""
+    corbel = [(left + across * undercut, top - down)
+              for across, down in ((0, 6), (0, 30), (.6, 56), (1, 110))]
+    return masonry([*corbel, (left + undercut, -20), (right, -20), (right, top - 6)], COLD_STONE)
+
+
 def terraces():
     """The three stone piers of the lower floor, and the wall that ends it."""
-    for left, right, top in ((-20, 143, START), (305, 654, TERRACE), (844, 1044, TERRACE)):
-        yield [wall(left, -20, right, top - 6, COLD_STONE), icicles(left + 8, right - 8, top - 18),
+    for left, right, top, undercut in ((-20, 143, START, 0), (305, 654, TERRACE, 56),
+                                       (844, 1044, TERRACE, 14)):
+        yield [pier(left, right, top, undercut), icicles(left + 8, right - 8, top - 18),
                snowcap(left, right, top)]
     yield [wall(END_WALL, TERRACE - 4, 1044, 370, COLD_STONE), snowcap(END_WALL - 1, 1044, 378)]
     yield [wire([TURN_BUTTON, (TURN_BUTTON[0], 140)], ORANGE), turntable_drive(TURNTABLE[0], TERRACE, ORANGE),
@@ -109,10 +117,11 @@ def bridge_rollers(left, top):
 
 
 def lift():
-    """A blue deck on a long piston; the origin is the middle of its top edge."""
-    yield piston((0, -750), (0, -20), 44, 0)
-    yield [cord(curve([(side * 22, -84), (side * 40, -44), (side * 78, -20)]), BRASS, 6) for side in (-1, 1)]
-    yield [plate(-30, -104, 30, -50, BLUE), glyph(0, -80, ARROW, BLUE, .9, angle=90)]
+    """A blue deck on an open mast; the origin is the middle of its top edge."""
+    yield tinted(MIST, .3, lattice(0, -750, -20, 26, BLUE.toward(STEEL.mid, .5), 9),
+                 [cord(curve([(side * 26, -84), (side * 42, -44), (side * 78, -20)]), BRASS, 6)
+                  for side in (-1, 1)])
+    yield glyph(0, -82, ARROW, BLUE, 1.2, angle=90, colour=BLUE.light)
     yield [icicles(-84, 84, -20), girder((-91.5, -11.5), (91.5, -11.5), 20, BLUE)]
 
 

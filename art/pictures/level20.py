@@ -80,26 +80,20 @@ def finish():
     yield girder((670, BALCONY - 10), (1044, BALCONY - 10), 20, BRASS)
 
 
-def wanted(x, tone):
-    """The lit outline of the battery that belongs in a pit, and an arrow down to its holder."""
-    outline = box(x - 38, 60, x + 32, 104, 7) + box(x + 32, 72, x + 40, 92, 2)
-    return [glow(x, 100, 64, tone.mid, .6), stroke(outline, tone.light, 2.6, stroke_dasharray="7 6"),
-            placed(x - 3, 82, fill(BOLT, tone.light, .7)),
-            glyph(x, 130, ARROW, tone, 1, -90, colour=tone.mid)]
-
-
 def basement():
     """The two pits, the lift's shaft with live sparks in it, and the piers between them."""
     depths = NIGHT.sky[0]
     yield tinted(depths, .68, wall(140, -20, 1000, FLOOR - 14, FOOTING))
     yield fill(box(0, 110, WIDTH, 260), downward(*((depths, share) for share in (0, .4, 1, .4, 0))))
-    for y in (22, 120):
+    for y in (108, 156):
         arcing = line(crag((480, y), (672, y), roughness=13))
         yield [stroke(arcing, TEAL.light, 9, .3), stroke(arcing, WHITE, 2)]
     yield [wall(left, -20, right, 40, FOOTING) for left, right in ((150, 330), (820, 1000))]
     for left, right, top in ((-20, 160, 190), (319, 478, FLOOR), (673, 832, FLOOR), (985, 1044, 190)):
         yield [wall(left, -20, right, top - 8, FOOTING), coping(left, right, top, 16, FOOTING)]
-    yield [coping(-20, 143, START, 12, FOOTING), hold_sign(54, 158), wanted(GREEN_PIT, GREEN)]
+    yield [coping(-20, 143, START, 12, FOOTING), hold_sign(54, 158)]
+    yield [battery_bay(166, 314, PIT_FLOOR, RED), battery_bay(835, 980, PIT_FLOOR, GREEN),
+           battery_wanted(GREEN_PIT, 140, GREEN)]
     for x, (button_x, button_y), way in TURNTABLES:
         yield [wire([(button_x, button_y), (button_x, 140)], RED), turntable_drive(x, FLOOR, PURPLE),
                mount(button_x, button_y, 62), sign(button_x - 74, button_y, ARROW, PURPLE, angle=way)]
@@ -121,20 +115,18 @@ def bridge():
 
 def lift():
     """A lattice mast under a striped deck; the origin is the middle of the deck."""
-    mast = YELLOW.toward(ORANGE.dark, .3)
-    yield [cord(line([(-40, y), (40, y - 30), (-40, y - 60)]), mast, 5) for y in range(-16, -750, -60)]
-    yield [girder((x, -760), (x, -10), 13, mast) for x in (-44, 44)]
+    yield lattice(0, -760, -10, 44, YELLOW.toward(ORANGE.dark, .3))
     yield hazard_stripes(-93.5, -21, 93.5, 0)
 
 
 def wiring():
-    """The lift's console, fed by a cable from each holder."""
+    """The lift's button, fed by a cable from each holder. It hangs in the open shaft, on no solid wall."""
     x, y = LIFT_BUTTON
     yield [wire([(304, 22), (324, 22), (334, 14), (x, 14)], RED),
            wire([(832, 22), (822, 22), (812, 14), (x, 14)], GREEN)]
-    yield [plate(x - 62, -14, x + 62, y + 42, BLUE.toward(IRON.mid, .5)), solid(disc(x, y, 37), IRON),
-           placed(x - 31, 20, battery(RED), scale=.5), placed(x + 31, 20, battery(GREEN), scale=.5),
-           glyph(x, 20, CROSS, IRON, .45, 45), sign(x, y + 60, ARROW, ORANGE, angle=90)]
+    yield [wire([(x, 14), (x, y)], YELLOW), solid(disc(x, y, 37), IRON),
+           placed(x - 33, 20, battery(RED), scale=.5), placed(x + 33, 20, battery(GREEN), scale=.5),
+           glyph(x, 20, CROSS, IRON, .55, 45), glyph(x, y + 58, ARROW, ORANGE, 1.1, 90, colour=ORANGE.mid)]
 
 
 def pictures():
@@ -149,7 +141,7 @@ def pictures():
         yield Picture(name, 80, 50, battery(tone))
         for state in (1, 2):
             yield Picture(f"{holder_name}{state}", 150, 56, holder(tone, charged=state == 2))
-    yield Picture("wood20", 130, 180, wanted(RED_PIT, RED), at=(RED_PIT, 76))
+    yield Picture("wood20", 130, 180, battery_wanted(RED_PIT, 140, RED), at=(RED_PIT, 76))
     yield Picture("wood_slide20", 170, 26, bridge())
     yield Picture("slide20", 190, 750, lift(), at=(0, -370))
     yield Picture("wire20", 536, 252, wiring(), at=WIRING)
