@@ -1,5 +1,6 @@
 #include "host/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -25,6 +26,29 @@ bool is_unseen() {
 
 int rounded(double value) {
     return static_cast<int>(std::lround(value));
+}
+
+// Centres the window, frame and all, in what task bars leave of the screen, and shrinks it if that is too
+// small. The frame's size is known only once the window is shown.
+void fit_to_screen(SDL_Window* window) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) != 0) {
+        return;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_PumpEvents();
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    room = {room.x + left, room.y + top, room.w - left - right, room.h - top - bottom};
+
+    const double zoom =
+        std::min(1.0, Viewport({static_cast<double>(room.w), static_cast<double>(room.h)}).zoom);
+    const int width = rounded(kViewWidth * zoom);
+    const int height = rounded(kViewHeight * zoom);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, room.x + (room.w - width) / 2, room.y + (room.h - height) / 2);
 }
 
 }  // namespace
@@ -65,6 +89,7 @@ void Window::create_view(const std::string& title) {
     }
     SDL_SetWindowIcon(window.get(), icon.get());
     SDL_SetWindowMinimumSize(window.get(), kViewWidth / 4, kViewHeight / 4);
+    fit_to_screen(window.get());
     create_renderer();
 }
 
