@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the given purposes: play, test, lint, art.
+# Installs the Debian packages that are missing for the given purposes: play, test, lint, art. On other systems
+# it only names them.
 set -euo pipefail
 
 declare -A needs=(
@@ -9,6 +10,12 @@ declare -A needs=(
     [lint]="clang-format clang-tidy"
     [art]="python3 python3-numpy librsvg2-bin optipng lame fonts-quicksand"
 )
+
+if ! hash dpkg-query apt-get 2>/dev/null; then
+    echo "There is no apt here, so nothing is installed. Your system needs what Debian calls:"
+    echo $(for purpose in "$@"; do echo "${needs[$purpose]}"; done)
+    exit 0
+fi
 
 missing=()
 for purpose in "$@"; do

@@ -2,6 +2,11 @@
 # The installed game in good surroundings and in bad ones.
 source "$(dirname "$0")/common.sh"
 
+# Where there is no apt, the install step names what is needed and lets the build go on.
+PATH=$scratch "$BASH" "$(dirname "$0")/../../scripts/install.sh" play test >"$scratch/out" ||
+    fail "the install step needs apt"
+grep -q 'libsdl2-dev.*libgtest-dev' "$scratch/out" || fail "the packages are not named"
+
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 dezod=$scratch/usr/bin/dezod
 assets=$scratch/usr/share/dezod-tovel
